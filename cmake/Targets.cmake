@@ -1,0 +1,35 @@
+# zw_sources(<variable> <folder>...): every .cpp file in and below the folders.
+function(zw_sources variable)
+    list(TRANSFORM ARGN APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# zw_layer(<target> FOLDERS <folder>... USES <target>...): one layer of the game, which throws nothing.
+function(zw_layer target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+    zw_sources(sources ${arg_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    if(NOT sources)
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE ${arg_USES})
+        return()
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/Code ${PROJECT_SOURCE_DIR}/Code/Source)
+    target_compile_options(${target} PRIVATE -fno-exceptions)
+    target_link_libraries(${target} PUBLIC ${arg_USES})
+endfunction()
+
+# zw_tests(<folder> <target>...): the folder's tests as the program test-<folder>. CTest gives each test a process of
+# its own, so each finds the singletons fresh.
+function(zw_tests folder)
+    string(TOLOWER test-${folder} target)
+    zw_sources(sources ${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
