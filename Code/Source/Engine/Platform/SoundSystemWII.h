@@ -1,0 +1,97 @@
+/// Plays DSP-ADPCM sound files on the console's voice mixer. The game only requests starts and stops: the mixer's
+/// frame callback carries them out.
+#pragma once
+
+#include "Console/AX.h"
+#include "Console/DVD.h"
+#include "Engine/Sound/SoundSystem.h"
+
+#include <string>
+
+class SoundSystemWII : public SoundSystem
+{
+public:
+    enum EStreamError : int
+    {
+        STREAMERROR_NONE,
+        STREAMERROR_NO_DISC,
+        STREAMERROR_WRONG_DISC,
+        STREAMERROR_RETRY,
+        STREAMERROR_FATAL,
+        STREAMERROR_OTHER
+    };
+
+    static SoundSystemWII& GetInstance();
+
+    void Initialise() override;
+    void Terminate() override;
+    void Update() override;
+
+    using SoundSystem::PlaySample;
+
+    bool PreLoadStream(std::string_view name) override;
+    void PlayStream(std::string_view name, bool loop) override;
+    /// Sleeps until the mixer has let go of the music.
+    bool StopAndUnloadStream(int stream) override;
+    bool StopAndUnloadAllStreams() override { return StopAndUnloadStream(0); }
+    bool IsStreamPlaying() const override { return m_streamState != STREAMSTATE_IDLE; }
+    void SetStreamVolume(float volume) override;
+    /// What the disc drive has to say about the music.
+    EStreamError GetStreamError();
+
+    /// Sounds and music play on through a pause.
+    bool PauseAll() override { return true; }
+    bool ResumeAll() override { return true; }
+
+    /// Silences everything, or brings back the volumes from before. The sounds run on meanwhile.
+    void Mute(bool mute);
+
+private:
+    enum VoiceChannelState : int
+    {
+        VOICECHANNEL_FREE,
+        VOICECHANNEL_START,
+        VOICECHANNEL_STARTED,
+        VOICECHANNEL_PLAYING,
+        VOICECHANNEL_STOP
+    };
+
+    enum StreamState : int
+    {
+        STREAMSTATE_IDLE = 0,
+        STREAMSTATE_PLAYING = 2,
+        STREAMSTATE_STOP = 3,
+        STREAMSTATE_STOPPED = 4
+    };
+
+    struct VoiceChannel
+    {
+        AXVoice* voice = nullptr;
+        VoiceChannelState state = VOICECHANNEL_FREE;
+    };
+
+    static void AudioFrameCallback();
+    static void VoiceCallback(AXVoice& voice);
+    static void ServiceChannel(VoiceChannel& channel);
+    void ServiceStream();
+
+    SampleInstance* PlaySample(const SoundSample& sample, const SampleSetting& setting) override;
+    void StopChannel(int slot) override;
+
+    AXVoice* AquireVoiceADPCM(std::span<const std::uint8_t> image, bool loop) const;
+    VoiceChannel* FindChannel(int slot);
+    void UnloadStream();
+    void SetSampleEnvelopes(float volume);
+
+    std::array<VoiceChannel, AX_MAX_VOICES> m_channels;
+
+    AXVoice* m_streamVoice = nullptr;
+    StreamState m_streamState = STREAMSTATE_IDLE;
+    DVDCommandBlock m_streamInfo;
+    std::string m_streamName;
+    std::vector<std::uint8_t> m_streamImage;
+
+    bool m_muted = false;
+    float m_savedStreamVolume = 0.0f;
+    float m_savedSampleVolume = 0.0f;
+};

@@ -1,0 +1,30 @@
+/// Every text that the player reads, by id, in the chosen language.
+#pragma once
+
+#include "Engine/Core/Singleton.h"
+#include "Engine/Text/LanguageType.h"
+#include "Engine/Text/Languages.h"
+
+#include <array>
+#include <span>
+
+class Language : public Singleton<Language>
+{
+public:
+    void Initialise();
+    void Terminate();
+
+    void LoadLanguages(std::span<const ELanguages> languages);
+
+    void SetLanguage(ELanguages language) { m_current = language; }
+    ELanguages GetCurrentLanguage() const { return m_current; }
+
+    /// Never null: a text is empty when its id is unknown or its language is not chosen or not loaded. The pointer
+    /// stays good, across changes of language, until the texts are unloaded.
+    const wchar_t* GetStringPtrFromId(int id) const;
+    const wchar_t* GetStringPtrFromId(ELanguages language, int id) const;
+
+private:
+    ELanguages m_current = LANGUAGES_NONE;
+    std::array<LanguageType, LANGUAGES_NONE> m_languages;
+};
