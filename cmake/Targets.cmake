@@ -5,11 +5,14 @@ function(zw_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# zw_layer(<target> FOLDERS <folder>... USES <target>...): one layer of the game, which throws nothing.
+# zw_layer(<target> FOLDERS <folder>... [EXCEPT <regex>] USES <target>...): one layer of the game, which throws nothing.
 function(zw_layer target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "FOLDERS;USES")
     zw_sources(sources ${arg_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
+    endif()
     if(NOT sources)
         add_library(${target} INTERFACE)
         target_link_libraries(${target} INTERFACE ${arg_USES})

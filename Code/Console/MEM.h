@@ -1,0 +1,11 @@
+/// The console's heaps. Here they are the ordinary heap, with the alignment that the console's hardware asks for.
+#pragma once
+
+#include <cstddef>
+
+inline constexpr std::size_t kMEMAlignment = 32;
+
+/// An aligned block whose size is rounded up to the alignment, or null when there is no room.
+void* MEMAllocate(std::size_t size);
+/// Null is ignored.
+void MEMFree(void* block);

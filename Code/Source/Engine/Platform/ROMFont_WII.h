@@ -1,0 +1,34 @@
+/// Shows a system message, such as a disc error, in the console's built-in font.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct OSFont;
+
+namespace GFX
+{
+
+class GraphicsDevice;
+
+/// Messages are Latin-1.
+class ROMFont_WII
+{
+public:
+    static void Initialise(GraphicsDevice& device, int maxLineWidth);
+
+    /// Breaks each line at the first space after it has reached the greatest width.
+    static std::string Format(std::string_view message);
+    /// Draws and shows one whole frame with nothing but the message. Before Initialise it only waits for a retrace.
+    static void RenderString(std::string_view message);
+
+private:
+    static void LoadSheet();
+    static void DrawCell(int x, int y, int s, int t);
+
+    static inline const OSFont* s_font = nullptr;
+    static inline GraphicsDevice* s_device = nullptr;
+    static inline int s_maxLineWidth = 0;
+};
+
+} // namespace GFX
