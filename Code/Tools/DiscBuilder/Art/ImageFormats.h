@@ -1,0 +1,17 @@
+/// The picture files that the game reads.
+#pragma once
+
+#include "Tools/DiscBuilder/Art/Image.h"
+#include "Tools/DiscBuilder/Build/Bytes.h"
+
+namespace Disc
+{
+/// The console stores a texture in square blocks of this many texels, so sizes are multiples of it.
+constexpr int kTextureBlockSize = 4;
+
+/// True colour, top row first, and with alpha only if the picture needs it.
+Bytes EncodeTga(const Image& image);
+
+/// A texture palette of RGB5A3 images, laid out as Console/TPL.h describes.
+Bytes EncodeTpl(std::span<const Image> images);
+} // namespace Disc
