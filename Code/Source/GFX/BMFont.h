@@ -6,6 +6,7 @@
 #include "GFX/Texture.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -77,8 +78,7 @@ public:
     const CharInfo* GetCharInfo(wchar_t character) const;
     CharInfo* GetCharInfo(wchar_t character);
     /// Null also when the character's page could not be loaded.
-    const Texture* GetTextureForChar(wchar_t character) const;
-    Texture* GetTextureForChar(wchar_t character);
+    Texture* GetTextureForChar(wchar_t character) const;
 
     int GetKerningXOffset(wchar_t first, wchar_t second) const;
     int GetLineHeight() const { return m_lineHeight; }
@@ -106,19 +106,15 @@ private:
         std::unique_ptr<Texture> texture;
     };
 
-    struct KerningPair
-    {
-        std::uint32_t characters = 0; ///< The first in the high half, the second in the low half.
-        int amount = 0;
-    };
-
     class Loader;
 
     int FindOwnGlyph(wchar_t character) const;
+    float GetLeftOffset(std::wstring_view line, float scale, HorizontalJustification horizontal) const;
+    float GetTopOffset(int lines, float scale, VerticalJustification vertical) const;
 
     int m_lineHeight = 0;
     int m_base = 0;
     std::vector<Glyph> m_glyphs;
-    std::vector<KerningPair> m_kerning; ///< Sorted by characters.
+    std::map<std::pair<wchar_t, wchar_t>, int> m_kerning;
 };
 } // namespace GFX
