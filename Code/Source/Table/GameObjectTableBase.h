@@ -3,7 +3,7 @@
 
 #include "Engine/Core/FArray.h"
 #include "GFX/Background.h"
-#include "Game/Enums.h"
+#include "Game/GameEnums.h"
 #include "Table/Effects/SpotEffectPool.h"
 #include "Table/Objects/GameObjectBonusBar.h"
 #include "Table/Objects/Hopper.h"

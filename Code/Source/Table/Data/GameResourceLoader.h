@@ -3,7 +3,7 @@
 
 #include "Engine/Core/Singleton.h"
 #include "Engine/Text/TextParser.h"
-#include "Game/Enums.h"
+#include "Game/GameEnums.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,7 +46,7 @@ public:
     void LoadMinigameObjects(std::span<const std::uint8_t> data, GameObjectTableMinigame& table);
 
 private:
-    void UpdateLoadingResources();
+    void UpdateLoadingResources(Parser& list);
 
     std::vector<std::uint8_t> m_list;
     std::optional<TextParser> m_listParser;

@@ -31,6 +31,7 @@ public:
 
 private:
     void Pose(float progress);
+    void Resize(float scale);
 
     float m_lineWidth = 0.0f;
     bool m_spin = false;

@@ -4,7 +4,7 @@
 #include "Engine/Animation/AnimSpriteSizePulse.h"
 #include "Engine/Collision/CollidableSphere.h"
 #include "GFX/RenderableSpriteArray.h"
-#include "Game/Enums.h"
+#include "Game/BeanType.h"
 #include "Table/Objects/PhysicsObject.h"
 
 class Ball final : public PhysicsObject

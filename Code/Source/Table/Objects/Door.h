@@ -36,20 +36,18 @@ public:
     /// A cycling door opens and closes for ever.
     void SetCycling(bool cycling) { m_cycling = cycling; }
     void RestartVortex();
+    int GetPicture() const { return m_pictures.GetSpriteArray().GetCurrentIndex(); }
 
-    void RenderDoor(GFX::Renderer& renderer);
-    void RenderVortex(GFX::Renderer& renderer);
+    void RenderDoor(GFX::Renderer& renderer) const;
+    void RenderVortex(GFX::Renderer& renderer) const;
 
 private:
     void Step();
     void ShowPicture(int picture);
-    void TurnVortexTo(float radians);
 
     EFlapState m_state = FLAPSTATE_CLOSED;
-    int m_picture = kClosedPicture;
     bool m_cycling = false;
     bool m_vortexSpinning = false;
-    float m_vortexRotation = 0.0f;
     StepTimer m_stepTimer;
 
     GFX::RenderableSpriteArray m_pictures;

@@ -52,7 +52,8 @@ private:
     void StartRoulette(const GameContext& context);
     void SpinRoulette(Time delta);
     void LandRoulette();
-    void ShowPicture(int picture);
+    int GetPicture() const { return m_pictures.GetSpriteArray().GetCurrentIndex(); }
+    void ShowPicture(int picture) { m_pictures.GetSpriteArray().SetTexture(picture); }
 
     bool m_running = false;
     bool m_readyToDispense = false;
@@ -62,7 +63,6 @@ private:
     Roulette m_roulette = Roulette::Idle;
     Time m_rouletteTime;
     Time m_stepTime;
-    int m_picture = 0;
     EPickupType m_forcedBonus = PICKUPTYPE_WILDCARD;
     EPickupType m_initialBonus = PICKUPTYPE_WILDCARD;
 

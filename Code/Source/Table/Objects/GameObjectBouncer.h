@@ -3,6 +3,7 @@
 
 #include "Engine/Collision/CollidableSphere.h"
 #include "GFX/RenderableSprite.h"
+#include "Game/SoloSound.h"
 #include "Table/Objects/PhysicsObject.h"
 
 class GameObjectBouncer final : public PhysicsObject
@@ -21,5 +22,5 @@ public:
 private:
     CollidableSphere m_sphere;
     GFX::RenderableSprite m_picture;
-    int m_sample = -1;
+    SoloSound m_sound;
 };

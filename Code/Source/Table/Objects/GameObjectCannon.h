@@ -7,6 +7,7 @@
 #include "Engine/Collision/CollidableLine.h"
 #include "Engine/Collision/CollidableSphere.h"
 #include "GFX/RenderableSpriteArray.h"
+#include "Game/SoloSound.h"
 #include "Table/Objects/PhysicsObject.h"
 
 #include <array>
@@ -83,7 +84,6 @@ private:
 
     void InitialisePictures();
     void InitialiseShapes();
-    void UpdateRotation();
 
     float m_rotation = 0.0f;
     float m_defaultRotation = 0.0f;
@@ -91,8 +91,7 @@ private:
     float m_minSpeed = 0.0f;
     float m_maxSpeed = 0.0f;
     float m_power = 0.0f;
-    int m_powerFrame = 0;
-    int m_chargeSample = -1;
+    SoloSound m_chargeSound;
     bool m_sucking = false;
     Time m_swallowDelay;
     Vec3 m_direction;

@@ -3,7 +3,7 @@
 
 #include "Engine/Collision/CollidableSphere.h"
 #include "GFX/RenderableSprite.h"
-#include "Game/Enums.h"
+#include "Game/BeanType.h"
 #include "Table/Objects/PhysicsObject.h"
 
 class GameObjectChangerWheel final : public PhysicsObject

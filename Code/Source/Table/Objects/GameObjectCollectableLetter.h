@@ -3,7 +3,7 @@
 
 #include "Engine/Collision/CollidableSphere.h"
 #include "GFX/RenderableSpriteArray.h"
-#include "Game/Enums.h"
+#include "Game/GameEnums.h"
 #include "Table/Objects/PhysicsObject.h"
 #include "Table/Objects/Wobble.h"
 

@@ -3,7 +3,7 @@
 
 #include "Engine/Collision/CollidableGroup.h"
 #include "Engine/Collision/CollidableSphere.h"
-#include "Game/Enums.h"
+#include "Game/BeanType.h"
 #include "Table/Objects/Door.h"
 #include "Table/Objects/PhysicsObject.h"
 
@@ -47,7 +47,7 @@ public:
     void SetConstantAnimation(bool on);
 
 private:
-    ECupHolderBeanType m_colour = CUPHOLDERBEANTYPE_NONE;
+    ECupHolderBeanType m_colour = CUPBEANTYPE_RAINBOW;
     ECupHolderState m_state = CUPHOLDERSTATE_COLLECTING;
     int m_beansNeeded = 1;
     int m_listedBeansNeeded = 1;

@@ -38,6 +38,7 @@ public:
 private:
     static constexpr int kNumArms = 10;
 
+    void InitialiseSweep(const Vec3& levelArm);
     void EnterState(EFlipperState state);
 
     EFlipperState m_state = FLIPPERSTATE_REST;

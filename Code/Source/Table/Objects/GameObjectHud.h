@@ -38,6 +38,6 @@ private:
     void PutLetterInPlace(ELetterType letter);
 
     EHudType m_type = HUDTYPE_UNSET;
-    std::array<GameObjectCollectableLetter, LETTER_O_PINK + 1> m_letters;
+    std::array<GameObjectCollectableLetter, kNumLetters> m_letters;
     GFX::TileSet m_overlay;
 };

@@ -3,7 +3,7 @@
 
 #include "Engine/Collision/CollidableSphere.h"
 #include "GFX/RenderableSpriteArray.h"
-#include "Game/Enums.h"
+#include "Game/BeanType.h"
 #include "Table/Objects/PhysicsObject.h"
 #include "Table/Objects/StepTimer.h"
 
@@ -47,6 +47,7 @@ private:
     };
 
     void InitialiseInput(Input& input, EBeanType colour, const Vec2& lightPosition);
+    void TintSwirl(EBeanType colour);
     void AdvanceClock();
     void AdvanceSwirl();
 

@@ -20,7 +20,6 @@ public:
 
 private:
     CollidableSphere m_sphere;
-    GFX::Frame m_backFrame;
     GFX::RenderableSprite m_back;
     Door m_door;
 };

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// The hopper owns every bean of a table, fired or not, until the next attempt. It also keeps the colours that the
@@ -111,11 +112,11 @@ private:
     int m_currentIndex = 0; ///< The bean last taken out.
     int m_lastAddedIndex = 0;
     bool m_willRandomise = false;
-    std::array<bool, BEANTYPE_PURPLE + 1> m_biased{};
+    std::array<bool, kNumBeanColours> m_biased{};
 
     std::array<Vec3, kNumPlaces> m_places;
     std::array<EffectGameObjectMove, kNumPlaces> m_slides;
     AnimSpriteSizePulse m_pulse;
     GuiTextItem m_countText;
-    int m_shownCount = 0;
+    std::optional<int> m_shownCount;
 };
