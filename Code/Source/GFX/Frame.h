@@ -36,6 +36,8 @@ public:
     void SetLocalPosition(const Vec3& position) { SetLocalPosition(position.x(), position.y(), position.z()); }
     const Matrix44& GetLocalMatrix() const { return m_local; }
     Vec3 GetLocalPosition() const { return m_local.GetTransform(); }
+    /// The local x as a target for animations. Whoever has it written to must `Invalidate` the frame.
+    float& GetLocalX() { return m_local[3][0]; }
 
     /// Marks the cached world transforms of this frame and all below it as stale.
     void Invalidate();

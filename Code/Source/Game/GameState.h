@@ -1,6 +1,7 @@
 /// The base of every screen, from the title to table play and its pop-ups.
 #pragma once
 
+#include "Engine/Core/Fader.h"
 #include "Game/Cursor.h"
 #include "Game/GameContext.h"
 #include "Game/StateContext.h"
@@ -39,6 +40,23 @@ protected:
         FADEPHASE_RUNNING,
         FADEPHASE_OUT
     };
+
+    void FadeUp()
+    {
+        m_fadePhase = FADEPHASE_IN;
+        Fader::GetInstance().FadeUp();
+    }
+    void FadeDown()
+    {
+        m_fadePhase = FADEPHASE_OUT;
+        Fader::GetInstance().FadeDown();
+    }
+    /// Moves the fade on by a step. True when it is over.
+    static bool StepFade()
+    {
+        Fader::GetInstance().Update();
+        return !Fader::GetInstance().Busy();
+    }
 
     GameContext m_gameContext;
     Cursor m_cursor;

@@ -75,6 +75,11 @@ const GFX::BMFont* FindFont(std::string_view id)
 
 GFX::TextureList FindTextures(std::initializer_list<std::string_view> ids)
 {
+    return FindTextures(std::span(ids));
+}
+
+GFX::TextureList FindTextures(std::span<const std::string_view> ids)
+{
     GFX::TextureList textures(ids.size());
     std::ranges::transform(ids, textures.begin(), FindTexture);
     return textures;

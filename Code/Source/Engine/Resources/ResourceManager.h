@@ -54,6 +54,7 @@ const GFX::Texture* FindTexture(std::string_view id);
 const GFX::BMFont* FindFont(std::string_view id);
 
 /// The textures with these ids, in order.
+GFX::TextureList FindTextures(std::span<const std::string_view> ids);
 GFX::TextureList FindTextures(std::initializer_list<std::string_view> ids);
 
 /// A numbered run, both ends included: ("STAR_", 1, 3) finds STAR_1, STAR_2 and STAR_3.

@@ -1,0 +1,44 @@
+/// What reading and writing the save file share: the device, the way on, and the messages when storage fails.
+#pragma once
+
+#include "Engine/Save/SaveDevice.h"
+#include "FrontEnd/GameStateFrontEndBase.h"
+#include "FrontEnd/Widgets/FrontEndMessageBox.h"
+
+/// Storage messages are in the console's language, since the player's own may be in the file that cannot be read.
+class GameStateProfileStorage : public GameStateFrontEndBase
+{
+public:
+    void Update(StateContext& context) override;
+
+    void SetSaveDevice(SaveDevice& device) { m_device = &device; }
+    /// Where to go when all is well, and where to go after a failure that the game can live with.
+    void SetNextStates(EGameState onSuccess, EGameState afterFailure);
+
+protected:
+    /// Does a step of the reading or writing.
+    virtual void OnStep(StateContext& context) = 0;
+
+    SaveDevice& GetDevice() const;
+    EGameState GetNextOnSuccess() const { return m_nextOnSuccess; }
+    EGameState GetNextAfterFailure() const { return m_nextAfterFailure; }
+
+    /// Puts the message box, hidden, on the screen.
+    void ShowMessageBox();
+    FrontEndMessageBox& GetMessageBox() { return m_messageBox; }
+
+    /// Pushes a message that the player acknowledges; `OnResume` follows.
+    void Tell(ELanguageStrings message);
+    /// Tells the player, and turns saving off so that the damaged file is left as it is.
+    void ReportCorruptFile();
+    /// Shows a message that has no way out.
+    void Halt(ELanguageStrings message);
+    /// Halts if the error is one that neither reading nor writing can survive.
+    bool HaltOnDeviceFailure(SaveDevice::EDeviceError error);
+
+private:
+    SaveDevice* m_device = nullptr;
+    EGameState m_nextOnSuccess = GAMESTATE_NONE;
+    EGameState m_nextAfterFailure = GAMESTATE_NONE;
+    FrontEndMessageBox m_messageBox;
+};
