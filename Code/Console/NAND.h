@@ -80,13 +80,13 @@ int NANDCheck(int blocks, int files, unsigned& answer);
 /// The start of a banner file, which the picture and the icons follow. Numbers and texts are big-endian.
 struct NANDBannerHeader
 {
-    static constexpr int kIconSpeedsOffset = 8;
-
     std::array<std::uint8_t, 160> bytes{};
 };
 
 /// Texts are cut to 31 characters.
 void NANDInitBanner(NANDBannerHeader& header, std::uint32_t flags, std::wstring_view title, std::wstring_view subtitle);
+/// Each of the 8 icons has a speed from 1 to 3. The animation ends at the first that has none.
+void NANDSetIconSpeed(NANDBannerHeader& header, int icon, int speed);
 
 /// The points at which a test can interfere. The last five are the host's steps inside the close of a written file.
 enum class NANDStep

@@ -30,6 +30,7 @@ public:
     bool Read(std::span<std::uint8_t> buffer) override;
 
 private:
+    bool ReadUnits(std::span<std::uint8_t> buffer);
     void CheckDiscErrors();
 
     static inline std::string s_noDiskMessage;

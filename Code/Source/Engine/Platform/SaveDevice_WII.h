@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-struct NANDFileInfo;
-
 class SaveDevice_WII : public SaveDevice
 {
 public:
@@ -39,10 +37,8 @@ public:
 private:
     void CheckNAND();
     bool HasRoomFor(int blocks, int files);
-    bool WriteDefaultSave();
-    bool WriteBanner();
-    bool Close(NANDFileInfo& file, EDeviceError transferError);
-    void SetError(int nandResult);
+    bool Fail(EDeviceError error);
+    bool Finish(EDeviceError transferError, int closeResult);
 
     std::string m_filename;
     std::vector<std::uint8_t> m_defaultImage;

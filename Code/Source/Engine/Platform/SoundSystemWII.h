@@ -8,6 +8,8 @@
 
 #include <string>
 
+struct DspFile;
+
 class SoundSystemWII : public SoundSystem
 {
 public:
@@ -78,10 +80,11 @@ private:
     SampleInstance* PlaySample(const SoundSample& sample, const SampleSetting& setting) override;
     void StopChannel(int slot) override;
 
-    AXVoice* AquireVoiceADPCM(std::span<const std::uint8_t> image, bool loop) const;
+    AXVoice* StartInstance(SampleInstance& instance, const DspFile& file, bool loop);
+    AXVoice* AquireVoiceADPCM(const DspFile& file, bool loop) const;
     VoiceChannel* FindChannel(int slot);
+    void StopStream();
     void UnloadStream();
-    void SetSampleEnvelopes(float volume);
 
     std::array<VoiceChannel, AX_MAX_VOICES> m_channels;
 
