@@ -14,6 +14,8 @@ public:
             m_instance = PlaySound(sound);
     }
 
+    void Stop() { SoundSystem::GetInstance().StopSample(m_instance); }
+
     /// Lets the sound play out, but no longer waits for it.
     void Forget() { *this = {}; }
 
