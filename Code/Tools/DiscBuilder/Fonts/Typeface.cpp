@@ -116,7 +116,7 @@ Typeface::Shape Typeface::Rasterise(bool withOutline, double heightScale) const
     // Each step replaces the glyph when it succeeds, and leaves it when it fails.
     FT_Error error = FT_Glyph_Transform(glyph, &squeeze, nullptr);
     if (error == FT_Err_Ok && withOutline)
-        error = FT_Glyph_StrokeBorder(&glyph, m_stroker.get(), false, true);
+        error = FT_Glyph_Stroke(&glyph, m_stroker.get(), true);
     if (error == FT_Err_Ok)
         error = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true);
     Shape shape(glyph);
