@@ -61,8 +61,8 @@ void Transform(std::span<Vertex> vertices)
     {
         vertex.x = Snap(vertex.x * toPicture.scaleX + toPicture.offsetX);
         vertex.y = Snap(vertex.y * toPicture.scaleY + toPicture.offsetY);
-        vertex.u = vertex.u * toTexture.scaleX + toTexture.offsetX;
-        vertex.v = vertex.v * toTexture.scaleY + toTexture.offsetY;
+        vertex.u = std::clamp(vertex.u * toTexture.scaleX + toTexture.offsetX, 0.0f, 1.0f);
+        vertex.v = std::clamp(vertex.v * toTexture.scaleY + toTexture.offsetY, 0.0f, 1.0f);
         if (g_pipe.shading == GX_SHADE_TEXTURE)
             vertex.colour = kWhite;
     }
@@ -70,8 +70,7 @@ void Transform(std::span<Vertex> vertices)
 
 bool IsDrawable(const Vertex& vertex)
 {
-    return std::abs(vertex.x) <= kGuardBand && std::abs(vertex.y) <= kGuardBand && std::abs(vertex.u) <= kGuardBand &&
-           std::abs(vertex.v) <= kGuardBand;
+    return std::abs(vertex.x) <= kGuardBand && std::abs(vertex.y) <= kGuardBand && !std::isnan(vertex.u + vertex.v);
 }
 
 /// The last batch if it is drawn in the same way, or else a new one.

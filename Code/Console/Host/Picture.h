@@ -48,7 +48,7 @@ protected:
     ~Texture() = default;
 };
 
-/// The position is in the picture's pixels, from its top-left corner.
+/// The position is in the picture's pixels, from its top-left corner. The texture coordinates are from 0 to 1.
 struct Vertex
 {
     float x = 0.0f;

@@ -1,6 +1,7 @@
 /// Shows a system message, such as a disc error, in the console's built-in font.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ private:
 
     static inline const OSFont* s_font = nullptr;
     static inline GraphicsDevice* s_device = nullptr;
-    static inline int s_maxLineWidth = 0;
+    static inline int s_maxLineWidth = std::numeric_limits<int>::max();
 };
 
 } // namespace GFX

@@ -1,0 +1,83 @@
+#include "Engine/Platform/HomeMenu_WII.h"
+
+#include "Console/HBM.h"
+#include "Console/OS.h"
+#include "Engine/Platform/GraphicsDevice_Platform.h"
+#include "Engine/Platform/InputSystemWII.h"
+#include "Engine/Platform/SoundSystemWII.h"
+
+#include <algorithm>
+
+namespace
+{
+bool IsHomePressed(const Pad_WII& pad)
+{
+    return pad.IsConnected() && (pad.GetKPADStatus().pressed & WPAD_HOME) != 0;
+}
+} // namespace
+
+void HomeMenu_WII::Initialise()
+{
+    s_language = SCGetLanguage();
+}
+
+void HomeMenu_WII::Update()
+{
+    if (s_inHomeMenu)
+        Run();
+    else if (std::ranges::any_of(InputSystemWII::GetInstance().GetWIIPads(), IsHomePressed))
+        Open();
+}
+
+void HomeMenu_WII::Render()
+{
+    GXSetCopyClear(GXColour{});
+    if (s_inHomeMenu && s_frameCountSinceActive > 0)
+        HBMDraw();
+}
+
+void HomeMenu_WII::Open()
+{
+    SoundSystemWII::GetInstance().Mute(true);
+    HBMCreate(s_language);
+    GFX::GraphicsDevice_Platform::ForceClearFrameBuffer();
+    s_inHomeMenu = true;
+    s_frameCountSinceActive = 0;
+}
+
+void HomeMenu_WII::Run()
+{
+    ++s_frameCountSinceActive;
+    HBMRemotes remotes;
+    for (int channel = 0; channel < kWPADChannelCount; ++channel)
+    {
+        std::optional<KPADStatus>& remote = remotes[channel];
+        remote = InputSystemWII::ReadRemote(channel);
+        // What was pressed as the menu opened was meant for the game.
+        if (remote && s_frameCountSinceActive == 1)
+            remote = KPADStatus{};
+    }
+
+    switch (HBMCalc(remotes))
+    {
+    case HBM_CHOICE_NONE:
+        break;
+    case HBM_CHOICE_RESUME:
+        Close();
+        break;
+    case HBM_CHOICE_QUIT:
+        OSReturnToMenu();
+    case HBM_CHOICE_RESTART:
+        OSRestart();
+    }
+}
+
+void HomeMenu_WII::Close()
+{
+    HBMDelete();
+    SoundSystemWII::GetInstance().Mute(false);
+    GFX::GraphicsDevice_Platform::LoadScreenProjection();
+    InputSystemWII::GetInstance().ClearControllers();
+    GFX::GraphicsDevice_Platform::ForceClearFrameBuffer();
+    s_inHomeMenu = false;
+}
