@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <regex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -60,8 +59,7 @@ bool Build(const fs::path& disc, const std::optional<std::string>& only)
         }
     }
     if (only)
-        std::erase_if(jobs,
-                      [wanted = std::regex(*only)](const Job& job) { return !std::regex_search(job.name, wanted); });
+        std::erase_if(jobs, [&](const Job& job) { return !Matches(*only, ToUpper(job.name)); });
 
     const std::string version = std::to_string(Fingerprint().Add(ReadFile("/proc/self/exe")).GetValue());
     const BuildReport report = BuildDisc(jobs, {disc, version, errors.empty() && !only});

@@ -6,8 +6,6 @@
 #include "Tools/DiscBuilder/Art/SvgExpander.h"
 #include "Tools/DiscBuilder/Build/Words.h"
 
-#include <regex>
-
 namespace Disc
 {
 namespace
@@ -97,11 +95,10 @@ void WritePreview(const std::filesystem::path& source, std::span<const std::stri
 
 void WriteSheet(const std::string& pattern, const PreviewSettings& settings)
 {
-    const std::regex wanted(pattern);
     std::vector<Cell> cells;
     for (const Picture& picture : ReadManifests(settings.artFolder).pictures)
     {
-        if (!std::regex_search(picture.path, wanted))
+        if (!Matches(pattern, picture.path))
             continue;
         const Image image = RenderSvg(picture.svg, picture.crop);
         cells.push_back({picture.id, image, Magnify(image, settings.zoom)});

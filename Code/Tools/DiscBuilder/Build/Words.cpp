@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <glib.h>
 
 namespace Disc
 {
@@ -98,6 +99,11 @@ std::string ToUpper(std::string_view text)
             character = static_cast<char>(character - 'a' + 'A');
     }
     return upper;
+}
+
+bool Matches(const std::string& pattern, const std::string& text)
+{
+    return g_regex_match_simple(pattern.c_str(), text.c_str(), {}, {});
 }
 
 std::string Quote(std::string_view text)

@@ -34,6 +34,9 @@ int ParseInteger(std::string_view text, const Location& where);
 
 std::string ToUpper(std::string_view text);
 
+/// Whether a regular expression matches any part of the text.
+bool Matches(const std::string& pattern, const std::string& text);
+
 /// The text in single quotes, for a message.
 std::string Quote(std::string_view text);
 } // namespace Disc
