@@ -9,15 +9,15 @@ namespace Console
 
 namespace
 {
-constexpr int kCellWidth = 22;
-constexpr int kCellHeight = 26;
+constexpr int kCellWidth = 24;
+constexpr int kCellHeight = 28;
 constexpr int kColumns = 16;
 constexpr int kRows = 12;
 
 /// The white between two letters' ink.
 constexpr float kLetterGap = 1.9f;
 /// Room in a cell to the left of the letter, for ink and marks that hang over.
-constexpr float kLeftMargin = 2.5f;
+constexpr float kLeftMargin = 3.0f;
 constexpr float kSpaceWidth = 6.0f;
 constexpr float kDotSwell = 1.3f;
 

@@ -7,7 +7,7 @@ namespace Console
 {
 
 /// How far the baseline lies below the top of a cell, and the height of the capitals above it.
-inline constexpr int kFontBaseline = 20;
+inline constexpr int kFontBaseline = 21;
 inline constexpr int kFontCapHeight = 14;
 
 struct FontStyle

@@ -11,14 +11,16 @@ namespace Console
 
 namespace
 {
-constexpr int kDiscSize = 64;
+/// A disc looks best at about half its size.
+constexpr int kSmallDiscRadius = 20;
+constexpr int kLargeDiscRadius = 64;
 constexpr int kQuadVertices = 4;
 
-GXTexObj MakeDisc()
+GXTexObj MakeDisc(int radius)
 {
-    constexpr float kRadius = kDiscSize / 2.0f;
-    CoverageMap map(kDiscSize, kDiscSize);
-    map.DrawLine({kRadius, kRadius}, {kRadius, kRadius}, kRadius - 1.0f);
+    const auto middle = static_cast<float>(radius);
+    CoverageMap map(2 * radius, 2 * radius);
+    map.DrawLine({middle, middle}, {middle, middle}, middle - 1.0f);
     return std::move(map).MakeTexture(GX_TEXTURE_A8);
 }
 
@@ -49,7 +51,8 @@ void UseTexture(const GXTexObj& texture)
 
 MenuPainter::MenuPainter()
     : m_smallFont(MakeFontSheet({.texelsPerPixel = 2, .penRadius = 1.05f})),
-      m_largeFont(MakeFontSheet({.texelsPerPixel = 4, .penRadius = 1.25f})), m_disc(MakeDisc())
+      m_largeFont(MakeFontSheet({.texelsPerPixel = 4, .penRadius = 1.25f})), m_smallDisc(MakeDisc(kSmallDiscRadius)),
+      m_largeDisc(MakeDisc(kLargeDiscRadius))
 {}
 
 void MenuPainter::Begin()
@@ -72,7 +75,7 @@ void MenuPainter::FillRounded(const Box& box, float radius, const Shades& shades
     const std::array ys{box.top, box.top + radius, box.GetBottom() - radius, box.GetBottom()};
     constexpr std::array kCuts{0.0f, 0.5f, 0.5f, 1.0f};
 
-    UseTexture(m_disc);
+    UseTexture(radius < kSmallDiscRadius ? m_smallDisc : m_largeDisc);
     for (std::size_t row = 0; row + 1 < ys.size(); ++row)
     {
         const Shades band{GetShadeAt(shades, (ys[row] - box.top) / box.height),

@@ -58,7 +58,8 @@ public:
 private:
     OSFont m_smallFont;
     OSFont m_largeFont;
-    GXTexObj m_disc;
+    GXTexObj m_smallDisc;
+    GXTexObj m_largeDisc;
 };
 
 } // namespace Console
