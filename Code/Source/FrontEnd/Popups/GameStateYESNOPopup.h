@@ -41,6 +41,7 @@ public:
     void SetContextualText(std::wstring_view text);
     void SetContextualTitle(std::wstring_view title) { m_titleText = title; }
     void SetContextualDefault(EGenericYesNo defaultAnswer);
+    std::wstring_view GetContextualText() const { return m_messageText; }
     EGenericYesNo GetContextualReply() const { return m_reply; }
 
 private:

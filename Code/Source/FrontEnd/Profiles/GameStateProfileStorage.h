@@ -14,6 +14,7 @@ public:
     void SetSaveDevice(SaveDevice& device) { m_device = &device; }
     /// Where to go when all is well, and where to go after a failure that the game can live with.
     void SetNextStates(EGameState onSuccess, EGameState afterFailure);
+    FrontEndMessageBox& GetMessageBox() { return m_messageBox; }
 
 protected:
     /// Does a step of the reading or writing.
@@ -25,7 +26,6 @@ protected:
 
     /// Puts the message box, hidden, on the screen.
     void ShowMessageBox();
-    FrontEndMessageBox& GetMessageBox() { return m_messageBox; }
 
     /// Pushes a message that the player acknowledges; `OnResume` follows.
     void Tell(ELanguageStrings message);

@@ -23,6 +23,7 @@ public:
     void SetupMessagePopup(std::wstring_view text, std::wstring_view title, EPopupSize size);
     /// A title of TEXT_NONE is left out.
     void SetupMessagePopup(ELanguageStrings text, ELanguageStrings title, EPopupSize size);
+    std::wstring_view GetMessage() const { return m_message.GetTextItem().GetText(); }
 
 private:
     FrontEndPanel m_panel;
