@@ -1,0 +1,71 @@
+#include "Tests/Objects/ObjectTest.h"
+
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Effects/EffectManager.h"
+#include "Engine/Resources/ResourceManager.h"
+#include "Game/GameManager.h"
+
+namespace
+{
+class BlankTexture final : public GFX::Texture
+{
+    void Initialise(const GFX::Img&) override {}
+    void Initialise(int, int, int, int, const Texture&) override {}
+    void Terminate() override {}
+};
+} // namespace
+
+ObjectTest::ObjectTest()
+{
+    GameManager::GetInstance().Initialise();
+    m_context.Initialise(Time(), m_random);
+}
+
+void ObjectTest::Step(GameObject& object, int steps, Time step)
+{
+    for (int i = 0; i < steps; ++i)
+    {
+        EffectManager::GetInstance().Update(step);
+        AnimationSystem::GetInstance().Update(step);
+        m_context.Update(m_context.GetCurrentTime() + step);
+        object.Update(m_context);
+    }
+}
+
+void ObjectTest::StepEffects(int steps)
+{
+    for (int i = 0; i < steps; ++i)
+        EffectManager::GetInstance().Update(kStep);
+}
+
+void ObjectTest::Hit(PhysicsObject& object, EBeanType type)
+{
+    m_hitter.Initialise(type, Vec3());
+    object.ProcessCollision(m_hitter, m_context.GetCurrentTime());
+}
+
+std::unique_ptr<Ball> ObjectTest::MakeBean(EBeanType type)
+{
+    auto bean = std::make_unique<Ball>();
+    bean->Initialise(type, Vec3());
+    return bean;
+}
+
+const GFX::Texture* ObjectTest::AddTexture(std::string_view id)
+{
+    ResourceManager::GetInstance().AddTexture({"", id, POOLID_DEFAULT}, std::make_unique<BlankTexture>());
+    return FindTexture(id);
+}
+
+const GFX::Sprite& ObjectTest::GetSprite(GameObject& object)
+{
+    return static_cast<GFX::RenderableSprite*>(object.GetRenderable())->GetSprite();
+}
+
+std::vector<EBeanType> ObjectTest::FireAll(Hopper& hopper)
+{
+    std::vector<EBeanType> fired;
+    while (const Ball* bean = hopper.PopBean())
+        fired.push_back(bean->GetBeanType());
+    return fired;
+}
