@@ -1,5 +1,7 @@
+#include "Engine/Sound/SoundSystem.h"
 #include "FrontEnd/Menus/GameStateMenu.h"
 #include "Tests/FrontEnd/MenuTest.h"
+#include "Tests/Support/SoundFiles.h"
 
 using testing::ElementsAre;
 
@@ -106,8 +108,8 @@ TEST_F(ModeMenus, TheGridChecksTheCellThatItStarts)
 TEST_F(ModeMenus, TheGridWrapsAndAChoiceCannotSlideOntoALockedTable)
 {
     Start(GAMESTATE_MENUCHALLENGE);
-    const std::pair<EActionType, int> moves[] = {{kLeft, 35},        {kUp, kGridBack}, {kUp, 39}, {kRight, 4},
-                                                 {kDown, kGridBack}, {kDown, 0}};
+    const std::pair<EActionType, int> moves[] = {{kLeft, 35}, {kUp, kGridBack},   {kUp, 39},
+                                                 {kRight, 4}, {kDown, kGridBack}, {kDown, 0}};
     for (const auto& [button, index] : moves)
     {
         Press({button});
@@ -129,8 +131,9 @@ TEST_F(ModeMenus, MinigamesAreInTwoColumnsAndOnlyUnlockedOnesStart)
     Press({kSelect});
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_MENU_FORWARD));
 
-    const std::pair<EActionType, int> moves[] = {{kLeft, 4}, {kUp, 3},    {kDown, kMinigamesBack}, {kRight, kMinigamesBack},
-                                                 {kUp, 7},   {kRight, 3}, {kDown, kMinigamesBack}, {kDown, 0}};
+    const std::pair<EActionType, int> moves[] = {
+        {kLeft, 4}, {kUp, 3},    {kDown, kMinigamesBack}, {kRight, kMinigamesBack},
+        {kUp, 7},   {kRight, 3}, {kDown, kMinigamesBack}, {kDown, 0}};
     for (const auto& [button, index] : moves)
     {
         Press({button});
@@ -139,4 +142,23 @@ TEST_F(ModeMenus, MinigamesAreInTwoColumnsAndOnlyUnlockedOnesStart)
 
     Click({550, 325});
     ExpectToLoad(GAMESTATE_MINIGAME, GAMEMODE_MINIGAME, THEME_FACTORY, 0);
+}
+
+TEST_F(ModeMenus, TheMusicPlaysUntilATableOrAMinigameIsChosen)
+{
+    SoundSystem& sound = SoundSystem::GetInstance();
+    AddDiscFile(s_pMenuMusicFilename, MakeSound(1024, 100));
+    sound.Initialise();
+    m_profile.UnlockMinigame(THEME_HALLOWEEN);
+    Start(GAMESTATE_LOADING);
+
+    for (const auto& [screen, choice] :
+         {std::pair{GAMESTATE_MENUCHALLENGE, GetCell(0, 0)}, std::pair{GAMESTATE_MINIGAMESELECT, Spot{200, 405}}})
+    {
+        GoTo(screen);
+        EXPECT_TRUE(sound.IsStreamPlaying());
+        Click(choice);
+        EXPECT_FALSE(sound.IsStreamPlaying());
+    }
+    sound.Terminate();
 }

@@ -1,7 +1,7 @@
 #include "Console/VI.h"
-#include "Engine/Core/ByteWriter.h"
 #include "Engine/Platform/SoundSystemWII.h"
 #include "Tests/Support/ConsoleTest.h"
+#include "Tests/Support/SoundFiles.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -17,27 +17,6 @@ constexpr int kBlip = 0;
 constexpr int kDrone = 1;
 constexpr int kLevel = 4096;
 constexpr SampleSetting kLooping{true};
-
-/// A sound file that holds one level, a multiple of 1024, for so many samples.
-Bytes MakeSound(int level, int samples, int rate = AX_SAMPLE_RATE)
-{
-    constexpr std::uint8_t kTimes1024 = 0x0A;
-    const int last = samples - 1;
-    ByteWriter writer(std::endian::big);
-    writer.WriteZeros(8);
-    writer.Write<std::uint32_t>(rate);
-    writer.WriteZeros(4);
-    writer.Write<std::uint32_t>(2);
-    writer.Write<std::uint32_t>(last / 14 * 16 + last % 14 + 2);
-    writer.Write<std::uint32_t>(2);
-    writer.WriteZeros(96 - writer.GetSize());
-    for (int frame = 0; frame <= last / 14; ++frame)
-    {
-        writer.Write<std::uint8_t>(kTimes1024);
-        writer.WriteBytes(Bytes(7, level / 1024 * 0x11));
-    }
-    return writer.TakeBytes();
-}
 
 class Sound : public ConsoleTest
 {
