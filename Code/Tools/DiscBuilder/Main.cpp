@@ -2,6 +2,7 @@
 
 #include "Tools/DiscBuilder/Art/ArtJobs.h"
 #include "Tools/DiscBuilder/Art/Preview.h"
+#include "Tools/DiscBuilder/Audio/AudioJobs.h"
 #include "Tools/DiscBuilder/Build/BuildDisc.h"
 #include "Tools/DiscBuilder/Build/Files.h"
 #include "Tools/DiscBuilder/Build/Words.h"
@@ -28,9 +29,7 @@ const fs::path kAssets = ZW_SOURCE_DIR "/Assets";
 
 /// One for each kind of content. The slowest jobs come first, so that no core is left with one at the end.
 constexpr std::array kPlanners = {
-    PlanFonts,
-    PlanArt,
-    PlanTexts,
+    PlanMusic, PlanSounds, PlanFonts, PlanArt, PlanTexts,
 };
 
 /// Takes `name value` out of the arguments.
