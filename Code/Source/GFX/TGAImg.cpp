@@ -166,7 +166,7 @@ EImgResult TGAImg::Load(std::string_view path)
 
 void TGAImg::ReadPalette(const Header& header, std::span<const std::uint8_t> colourMap)
 {
-    const std::size_t entrySize = header.entryBits / 8;
+    const std::size_t entrySize = header.entryBits == 32 ? 4 : 3;
     for (int i = 0; i < std::min(header.numEntries, kPaletteSize); ++i)
     {
         const std::span<const std::uint8_t> source = colourMap.subspan(i * entrySize, entrySize);
