@@ -98,6 +98,22 @@ constexpr bool IsTimedMode(EGameMode mode)
     return mode == GAMEMODE_LETTERS || mode == GAMEMODE_DESTROYITEMS;
 }
 
+/// The medal of a result; LOCKSTATE_LOCKED for any without one.
+constexpr ETableLockState GetMedal(ETableResult result)
+{
+    switch (result)
+    {
+    case TABLERESULT_BRONZE:
+        return LOCKSTATE_BRONZE;
+    case TABLERESULT_SILVER:
+        return LOCKSTATE_SILVER;
+    case TABLERESULT_GOLD:
+        return LOCKSTATE_GOLD;
+    default:
+        return LOCKSTATE_LOCKED;
+    }
+}
+
 inline constexpr const char* s_pMenuMusicFilename = "DATA\\MUSIC\\T1_MAIN_.DSP";
 
 /// The music of each ETableTheme.

@@ -59,18 +59,3 @@ void GameStateResultsBase::PlayChoiceSound(EResultsChoice choice)
     constexpr ESounds kSounds[] = {SOUND_MENU_BACK, SOUND_MENU_RETRY, SOUND_MENU_FORWARD};
     PlaySound(kSounds[choice]);
 }
-
-ETableLockState GameStateResultsBase::GetMedal(ETableResult result)
-{
-    switch (result)
-    {
-    case TABLERESULT_BRONZE:
-        return LOCKSTATE_BRONZE;
-    case TABLERESULT_SILVER:
-        return LOCKSTATE_SILVER;
-    case TABLERESULT_GOLD:
-        return LOCKSTATE_GOLD;
-    default:
-        return LOCKSTATE_LOCKED;
-    }
-}

@@ -33,8 +33,6 @@ protected:
     void OnAnswer(bool yes) override;
 
     static void PlayChoiceSound(EResultsChoice choice);
-    /// The medal of a result; LOCKSTATE_LOCKED for any without one.
-    static ETableLockState GetMedal(ETableResult result);
 
 private:
     FrontEndButtonRow m_choices;
