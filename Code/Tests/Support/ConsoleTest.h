@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Console/Host/Headless/HeadlessHost.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/Common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

@@ -9,7 +9,6 @@
 namespace
 {
 constexpr int kReadPriority = 2;
-constexpr const char* kFatalErrorMessage = "The game disc has failed.\nSwitch off, then start again.";
 
 /// Null for the states that pass by themselves.
 const char* GetDiscMessage(DVDState state)
@@ -23,7 +22,7 @@ const char* GetDiscMessage(DVDState state)
     case DVD_STATE_RETRY:
         return FileWII::GetRetryMessage();
     case DVD_STATE_FATAL_ERROR:
-        return kFatalErrorMessage;
+        return FileWII::GetFatalErrorMessage();
     default:
         return nullptr;
     }

@@ -19,6 +19,7 @@ public:
     static const char* GetNoDiskMessage() { return s_noDiskMessage.c_str(); }
     static const char* GetWrongDiskMessage() { return s_wrongDiskMessage.c_str(); }
     static const char* GetRetryMessage() { return s_retryMessage.c_str(); }
+    static const char* GetFatalErrorMessage() { return "The game disc has failed.\nSwitch off, then start again."; }
 
     bool Open(std::string_view name, EFileMode mode) override;
     bool Close() override;

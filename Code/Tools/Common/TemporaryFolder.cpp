@@ -1,4 +1,4 @@
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/Common/TemporaryFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
