@@ -40,13 +40,13 @@ std::filesystem::path TakePath(char* path)
     return path ? path : "";
 }
 
-/// Without a display SDL falls back on a driver that shows nothing. That will do only if it was asked for.
+/// Left to itself SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this list.
 bool OpenDisplay()
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    // Without a runtime folder Wayland cannot work, and its library would complain on stderr.
+    const char* drivers = std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
 [[noreturn]] void StartAfresh()

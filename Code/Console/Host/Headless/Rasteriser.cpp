@@ -61,7 +61,7 @@ int DivideBy255(int value)
 /// The position between texel centres, held within the texture.
 int ToTexelPosition(double coordinate, int size)
 {
-    return static_cast<int>(std::clamp(coordinate * size * kOne - kHalf, 0.0, (size - 1.0) * kOne) + 0.5);
+    return static_cast<int>(std::lround(std::clamp(coordinate * size * kOne - kHalf, 0.0, (size - 1.0) * kOne)));
 }
 
 Rgba Sample(const Image& texture, double u, double v)

@@ -26,5 +26,5 @@ struct MEM2Allocator
     bool operator==(const MEM2Allocator&) const = default;
 };
 
-/// Bytes on their way to or from the disc or the save memory.
+/// Bytes on their way to or from the save memory.
 using TransferBuffer = std::vector<std::uint8_t, MEM2Allocator<std::uint8_t>>;

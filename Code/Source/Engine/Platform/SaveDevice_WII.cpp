@@ -58,9 +58,9 @@ int OpenForWriting(std::string_view name, NANDFileInfo& file)
     return created == NAND_RESULT_OK ? NANDOpen(name, file, NAND_ACCESS_WRITE) : created;
 }
 
-std::vector<std::uint8_t> Padded(std::span<const std::uint8_t> data, std::size_t unit)
+TransferBuffer Padded(std::span<const std::uint8_t> data, std::size_t unit)
 {
-    std::vector<std::uint8_t> buffer((data.size() + unit - 1) / unit * unit);
+    TransferBuffer buffer((data.size() + unit - 1) / unit * unit);
     std::ranges::copy(data, buffer.begin());
     return buffer;
 }
@@ -116,7 +116,7 @@ bool SaveDevice_WII::WriteFile(std::string_view name, std::span<const std::uint8
     if (const int result = OpenForWriting(name, file); result != NAND_RESULT_OK)
         return Fail(ToError(result));
 
-    const std::vector<std::uint8_t> buffer = Padded(data, NAND_TRANSFER_UNIT);
+    const TransferBuffer buffer = Padded(data, NAND_TRANSFER_UNIT);
     const int written = NANDWrite(file, buffer);
     return Finish(written == std::ssize(buffer) ? DEVICEERROR_NONE : ToError(written), NANDClose(file));
 }
@@ -127,7 +127,7 @@ bool SaveDevice_WII::ReadFile(std::string_view name, std::span<std::uint8_t> dat
     if (const int result = NANDOpen(name, file, NAND_ACCESS_READ); result != NAND_RESULT_OK)
         return Fail(ToOpenError(result));
 
-    std::vector<std::uint8_t> buffer = Padded(data, NAND_TRANSFER_UNIT);
+    TransferBuffer buffer = Padded(data, NAND_TRANSFER_UNIT);
     const int count = NANDRead(file, buffer);
     EDeviceError error = DEVICEERROR_NONE;
     if (count != std::ssize(buffer))
