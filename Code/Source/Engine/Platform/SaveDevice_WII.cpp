@@ -1,6 +1,7 @@
 #include "Engine/Platform/SaveDevice_WII.h"
 
 #include "Console/NAND.h"
+#include "Engine/Platform/MemoryManager.h"
 #include "Engine/Platform/SaveBanner.h"
 
 #include <algorithm>
