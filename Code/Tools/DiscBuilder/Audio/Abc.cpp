@@ -3,7 +3,6 @@
 #include "Tools/DiscBuilder/Build/Files.h"
 
 #include <array>
-#include <regex>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -49,11 +48,16 @@ bool RunAbc2Midi(const std::filesystem::path& score, const ScratchFile& midi, co
     return error == 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
+/// A complaint reads "Warning in line-char 9-12 : Bar 3 has ...".
 void ThrowFirstComplaint(const std::string& log, const std::filesystem::path& score)
 {
-    std::smatch match;
-    if (std::regex_search(log, match, std::regex(R"((?:Error|Warning) in line-char (\d+)-\d+ : (.*))")))
-        throw BuildError({score, std::stoi(match[1])}, match[2]);
+    constexpr std::string_view kPlace = " in line-char ";
+    constexpr std::string_view kSeparator = " : ";
+    const std::size_t place = log.find(kPlace);
+    if (place == std::string::npos)
+        return;
+    const std::string complaint = log.substr(place + kPlace.size(), log.find('\n', place) - place - kPlace.size());
+    throw BuildError({score, std::stoi(complaint)}, complaint.substr(complaint.find(kSeparator) + kSeparator.size()));
 }
 } // namespace
 
