@@ -7,12 +7,12 @@
 #include "Table/Effects/SpotEffectPool.h"
 #include "Table/Objects/GameObjectBonusBar.h"
 #include "Table/Objects/Hopper.h"
+#include "Table/Objects/KindRange.h"
 #include "Table/Objects/PhysicsObject.h"
 #include "Table/Objects/TableWalls.h"
 #include "Table/TableParameters.h"
 
 #include <memory>
-#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -57,12 +57,10 @@ public:
     GameObject& GetGameObject(int index) const { return *m_objects[index]; }
     int GetNumGameObjects() const { return m_objects.GetSize(); }
 
-    /// The objects of one kind, as a range of references.
     template <class Kind>
-    auto ObjectsOfKind() const
+    KindRange<Kind> ObjectsOfKind() const
     {
-        return m_objects | std::views::filter([](const GameObject* object) { return object->Is<Kind>(); }) |
-               std::views::transform([](GameObject* object) -> Kind& { return static_cast<Kind&>(*object); });
+        return {m_objects.begin(), m_objects.end()};
     }
 
     /// Also true of a table without cups.

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace
 {
@@ -179,10 +178,10 @@ void GameObjectTableMinigame::SetMinigameParameters(const MinigameParameters& pa
 void GameObjectTableMinigame::RandomiseAllBeans()
 {
     int colour = Random().GetInt(BEANTYPE_GREEN, BEANTYPE_PURPLE);
-    for (MinigameObject& entry : m_minigameObjects | std::views::reverse)
+    for (auto entry = m_minigameObjects.rbegin(); entry != m_minigameObjects.rend(); ++entry)
     {
-        if (!IsBadBean(entry.beanType))
-            entry.beanType = static_cast<EBeanType>(colour++ % kNumBeanColours);
+        if (!IsBadBean(entry->beanType))
+            entry->beanType = static_cast<EBeanType>(colour++ % kNumBeanColours);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "Engine/Resources/ResourceManager.h"
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 
 namespace
@@ -206,8 +205,8 @@ void Hopper::Randomise()
 void Hopper::RandomiseAllColours()
 {
     int colour = Random().GetInt(BEANTYPE_GREEN, BEANTYPE_PURPLE);
-    for (EBeanType& position : m_template | std::views::reverse)
-        position = static_cast<EBeanType>(colour++ % kNumBeanColours);
+    for (auto position = m_template.rbegin(); position != m_template.rend(); ++position)
+        *position = static_cast<EBeanType>(colour++ % kNumBeanColours);
 }
 
 void Hopper::SetBiasedBean(EBeanType colour)
