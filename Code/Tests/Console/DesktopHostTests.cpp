@@ -2,7 +2,7 @@
 #include "Console/PAD.h"
 #include "Console/WPAD.h"
 #include "Tests/Console/CountingSource.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/Common/TemporaryFolder.h"
 
 #include <ctime>
 #include <gtest/gtest.h>
