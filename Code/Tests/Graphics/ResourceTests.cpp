@@ -3,6 +3,7 @@
 #include "Engine/Resources/ResourceManager.h"
 #include "Engine/Sound/SoundSample.h"
 #include "Tests/Graphics/GraphicsTest.h"
+#include "Tests/Support/SoundFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -79,13 +80,17 @@ TEST_F(ResourceTest, LoadsImagesByExtensionAndNamesEachBadFileOnce)
 
 TEST_F(ResourceTest, ASoundSampleHoldsItsWholeFileOrNothing)
 {
-    AddDiscFile("SFX\\POP.DSP", {1, 2, 3});
+    AddDiscFile("SFX\\POP.DSP", MakeSound(1024, 20));
     const SampleSetting looping{.loop = true};
     const auto sample = ResourceFactory::GetInstance().CreateSoundSample("SFX\\POP.DSP", 7, &looping);
-    EXPECT_THAT(sample->GetSampleData(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(sample->GetSampleData(), testing::ElementsAreArray(MakeSound(1024, 20)));
     EXPECT_TRUE(sample->GetDefaultSettings().loop);
 
     const auto missing = ResourceFactory::GetInstance().CreateSoundSample("SFX\\NONE.DSP", 8, nullptr);
     EXPECT_TRUE(missing->GetSampleData().empty());
     EXPECT_EQ(missing->GetSampleId(), 8);
+
+    AddDiscFile("SFX\\BAD.DSP", {1, 2, 3});
+    EXPECT_TRUE(ResourceFactory::GetInstance().CreateSoundSample("SFX\\BAD.DSP", 9, nullptr)->GetSampleData().empty());
+    EXPECT_THAT(m_host.GetReports(), ElementsAre(HasSubstr("NONE.DSP"), HasSubstr("BAD.DSP")));
 }

@@ -1,6 +1,7 @@
 #include "Engine/Platform/DspFile.h"
 
 #include "Engine/Core/ByteReader.h"
+#include "Engine/Files/FileSystem.h"
 
 namespace
 {
@@ -18,6 +19,15 @@ AXAdpcmContext ReadContext(ByteReader& reader)
     return context;
 }
 } // namespace
+
+std::vector<std::uint8_t> DspFile::Load(std::string_view path)
+{
+    std::optional<File::Buffer> image = FileSystem::ReadWholeFile(path);
+    if (image && Parse(*image))
+        return std::move(*image);
+    FileSystem::ReportBadFile(path, "is not a sound file");
+    return {};
+}
 
 std::optional<DspFile> DspFile::Parse(std::span<const std::uint8_t> image)
 {

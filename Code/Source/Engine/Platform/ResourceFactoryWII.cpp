@@ -1,8 +1,8 @@
 #include "Engine/Platform/ResourceFactoryWII.h"
 
 #include "Engine/Core/Singleton.h"
-#include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/Background_WII.h"
+#include "Engine/Platform/DspFile.h"
 #include "Engine/Platform/Texture_WII.h"
 #include "Engine/Resources/ResourceManager.h"
 #include "Engine/Sound/SoundSample.h"
@@ -75,7 +75,6 @@ std::unique_ptr<SoundSample> ResourceFactoryWII::CreateSoundSample(std::string_v
                                                                    const SampleSetting* setting)
 {
     auto sample = std::make_unique<SoundSample>();
-    sample->Initialise(FileSystem::ReadWholeFile(path).value_or(File::Buffer()), id,
-                       setting ? *setting : SampleSetting());
+    sample->Initialise(DspFile::Load(path), id, setting ? *setting : SampleSetting());
     return sample;
 }

@@ -5,7 +5,6 @@
 #include "Console/OS.h"
 #include "Console/SC.h"
 #include "Engine/Core/Singleton.h"
-#include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/DspFile.h"
 
 #include <algorithm>
@@ -99,19 +98,9 @@ bool SoundSystemWII::PreLoadStream(std::string_view name)
     if (name == m_streamName)
         return false;
     StopStream();
-    UnloadStream();
-
-    std::optional<File::Buffer> image = FileSystem::ReadWholeFile(name);
-    if (!image)
-        return false;
-    if (!DspFile::Parse(*image))
-    {
-        FileSystem::ReportBadFile(name, "is not a sound file");
-        return false;
-    }
-    m_streamImage = std::move(*image);
-    m_streamName = name;
-    return true;
+    m_streamImage = DspFile::Load(name);
+    m_streamName = m_streamImage.empty() ? std::string_view() : name;
+    return !m_streamImage.empty();
 }
 
 void SoundSystemWII::PlayStream(std::string_view name, bool loop)
@@ -297,6 +286,6 @@ void SoundSystemWII::StopStream()
 
 void SoundSystemWII::UnloadStream()
 {
-    m_streamImage = File::Buffer();
+    m_streamImage = std::vector<std::uint8_t>();
     m_streamName.clear();
 }

@@ -67,13 +67,11 @@ std::vector<KeyEvent> ListEvents(const Track& track)
     return events;
 }
 
-void RenderUntil(fluid_synth_t& synth, Wave& wave, std::size_t length)
+void Render(fluid_synth_t& synth, std::span<float> out)
 {
-    const std::size_t start = wave.size();
-    wave.resize(length);
     // The library adds to its buffers, so one buffer for both sides gets their sum.
-    std::array sides = {wave.data() + start, wave.data() + start};
-    fluid_synth_process(&synth, static_cast<int>(length - start), 0, nullptr, sides.size(), sides.data());
+    std::array sides = {out.data(), out.data()};
+    fluid_synth_process(&synth, static_cast<int>(out.size()), 0, nullptr, sides.size(), sides.data());
 }
 } // namespace
 
@@ -87,13 +85,16 @@ Wave PlayTrack(const Track& track)
     const Synth synth(new_fluid_synth(settings.get()));
     SelectInstrument(*synth, track);
 
-    Wave wave;
-    for (const KeyEvent& event : ListEvents(track))
+    const std::vector<KeyEvent> events = ListEvents(track);
+    Wave wave((events.empty() ? 0 : events.back().sample) + ToSamples(kRingOutSeconds));
+    std::size_t done = 0;
+    for (const KeyEvent& event : events)
     {
-        RenderUntil(*synth, wave, event.sample);
+        Render(*synth, std::span(wave).subspan(done, event.sample - done));
+        done = event.sample;
         fluid_synth_noteon(synth.get(), kChannel, event.key, event.velocity);
     }
-    RenderUntil(*synth, wave, wave.size() + ToSamples(kRingOutSeconds));
+    Render(*synth, std::span(wave).subspan(done));
     FadeOut(wave, kLastFadeSeconds);
     return wave;
 }

@@ -1,0 +1,256 @@
+#include "Console/VI.h"
+#include "Engine/Platform/DspFile.h"
+#include "Engine/Platform/SoundSystemWII.h"
+#include "Game/Sounds.h"
+#include "Tests/DiscBuilder/BuilderTest.h"
+#include "Tools/DiscBuilder/Audio/AudioJobs.h"
+#include "Tools/DiscBuilder/Audio/DspEncoder.h"
+#include "Tools/DiscBuilder/Audio/Loudness.h"
+#include "Tools/DiscBuilder/Audio/Music.h"
+#include "Tools/DiscBuilder/Audio/Synthesiser.h"
+
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+using namespace Disc;
+using testing::HasSubstr;
+
+namespace
+{
+constexpr int kSamplesPerRetrace = kSampleRate / 60;
+
+constexpr const char* kScore = R"(X:1
+M:3/4
+L:1/4
+Q:1/4=120
+K:C
+V:1
+%mix level=0 room=0.3
+%%MIDI program 73
+z e g | a g e- | e c z | G B d |
+V:2
+%mix level=-4
+%%MIDI program 32
+C, z G, | F, z G, | C, z E, | G,3 |
+)";
+
+std::string Replace(std::string text, std::string_view from, std::string_view to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+Wave MakeSine(double hertz, double gain, std::size_t length)
+{
+    Wave wave(length);
+    for (std::size_t i = 0; i < length; ++i)
+        wave[i] = gain * std::sin(2 * std::numbers::pi * hertz * ToSeconds(i));
+    return wave;
+}
+
+/// The source is taken to repeat.
+double MeasureSignalToNoise(const Wave& source, std::span<const float> heard)
+{
+    double signal = 0.0;
+    double noise = 0.0;
+    for (std::size_t i = 0; i < heard.size(); ++i)
+    {
+        signal += std::pow(source[i % source.size()], 2);
+        noise += std::pow(source[i % source.size()] - heard[i], 2);
+    }
+    return 10 * std::log10(signal / noise);
+}
+
+class Audio : public BuilderTest
+{
+protected:
+    Audio() { m_sound.Initialise(); }
+    ~Audio() override { m_sound.Terminate(); }
+
+    void AddSample(int id, Bytes file)
+    {
+        auto sample = std::make_unique<SoundSample>();
+        sample->Initialise(std::move(file), id);
+        m_sound.AddSample(std::move(sample));
+    }
+
+    /// What comes out of the game's mixer from now on.
+    Wave Listen(std::size_t length)
+    {
+        m_host.StartRecordingSound();
+        for (std::size_t heard = 0; heard < length + kSamplesPerRetrace; heard += kSamplesPerRetrace)
+        {
+            VIWaitForRetrace();
+            m_sound.Update();
+        }
+        Wave wave;
+        for (const Console::StereoSample& sample : m_host.TakeRecordedSound())
+            wave.push_back(sample.left / float{INT16_MAX});
+        wave.resize(length);
+        return wave;
+    }
+
+    Wave RenderScore(std::string_view score)
+    {
+        AddSource("Music/Tune.abc", score);
+        return RenderMusic(GetAssets() / "Music/Tune.abc");
+    }
+
+    /// The text has the recipe of sound 0.
+    std::vector<Recipe> ReadEffects(std::string text)
+    {
+        text += "\nsound";
+        for (int sample = 1; sample < kEffectCount; ++sample)
+            text += " " + std::to_string(sample);
+        AddSource("Sound/Effects.txt", text + " loudness=-30\nsine pitch=C6 length=0.02\n");
+        return ReadRecipes(GetAssets() / "Sound/Effects.txt");
+    }
+
+    SoundSystemWII& m_sound = SoundSystemWII::GetInstance();
+};
+
+/// The disc that the release preset has built.
+class GameAudio : public Audio
+{
+protected:
+    GameAudio() { InsertDisc(ZW_SOURCE_DIR "/build/release/disc"); }
+
+    void LoadEffects()
+    {
+        for (int id = 0; id < kNumSounds; ++id)
+            AddSample(
+                id, DspFile::Load((id < 9 ? "DATA/SOUND/SFX_0" : "DATA/SOUND/SFX_") + std::to_string(id + 1) + ".DSP"));
+    }
+};
+
+TEST_F(Audio, AWaveComesOutOfTheMixerAsItWentIn)
+{
+    // Two unlike halves need more than one predictor; the lengths end a frame, and leave one barely begun.
+    for (const int half : {1400, 1401})
+    {
+        Wave wave = MakeSine(200, 0.99, half);
+        MixInto(wave, MakeSine(9000, 0.99, half), 1.0, half);
+        const EncodedSound encoded = EncodeDsp(ToPcm(wave), false);
+        AddSample(half, encoded.file);
+        m_sound.PlaySample(half);
+
+        const Wave heard = Listen(wave.size() + 100);
+        const double measured = MeasureSignalToNoise(wave, std::span(heard).first(wave.size()));
+        EXPECT_GT(measured, 40.0);
+        EXPECT_NEAR(measured, encoded.signalToNoise, 0.1);
+        EXPECT_EQ(GetPeak(std::span(heard).subspan(wave.size())), 0.0f);
+    }
+}
+
+TEST_F(Audio, MusicIsCutByItsTempoAndLoopsWithItsTailOverItsStart)
+{
+    const Wave lap = RenderScore(kScore);
+    ASSERT_EQ(lap.size(), ToSamples(4 * 3 * 0.5));
+    EXPECT_NEAR(MeasureLoudness(lap), kMusicLoudness, 0.5);
+    EXPECT_LE(ToDecibels(GetPeak(lap)), kMusicCeiling + 0.01);
+    EXPECT_GT(GetPeak(std::span(lap).first(20)), 0.005f) << "the last notes ring on";
+    Wave stepsBeforeSeam(200);
+    std::adjacent_difference(lap.end() - std::ssize(stepsBeforeSeam), lap.end(), stepsBeforeSeam.begin());
+    EXPECT_LE(std::abs(lap.front() - lap.back()), GetPeak(std::span(stepsBeforeSeam).subspan(1)));
+
+    ASSERT_TRUE(Build(PlanMusic(GetAssets())).errors.empty());
+    InsertDisc(GetDiscFolder());
+    m_sound.PlayStream("DATA\\MUSIC\\TUNE.DSP", true);
+    const Wave heard = Listen(lap.size() + 100);
+    EXPECT_GT(MeasureSignalToNoise(lap, heard), 30.0);
+    EXPECT_TRUE(std::ranges::equal(std::span(heard).first(100), std::span(heard).last(100)));
+}
+
+TEST_F(Audio, LoudnessIsOnTheStandardScaleAndIgnoresPauses)
+{
+    Wave wave = MakeSine(1000, 1.0, ToSamples(5));
+    EXPECT_NEAR(MeasureLoudestMoment(wave), -3.0, 0.1);
+    wave.resize(ToSamples(30));
+    EXPECT_NEAR(MeasureLoudness(wave), -3.0, 0.3);
+}
+
+TEST_F(Audio, ARecipeSoundsAtItsPitchTimesAndLoudness)
+{
+    const auto recipes =
+        ReadEffects("sound 0 loudness=-20\nsine pitch=A4 length=0.25 decay=0 times=2 every=0.5 rise=12");
+    const Wave wave = Synthesise(recipes.front());
+    const auto countCycles = [&](double start) {
+        int cycles = 0;
+        for (std::size_t i = ToSamples(start); i < ToSamples(start + 0.1); ++i)
+            cycles += wave[i] < -1e-4f && wave[i + 1] >= -1e-4f;
+        return cycles;
+    };
+    EXPECT_NEAR(countCycles(0.05), 44, 1);
+    EXPECT_EQ(countCycles(0.35), 0);
+    EXPECT_NEAR(countCycles(0.55), 88, 1);
+    EXPECT_NEAR(ToSeconds(wave.size()), 0.75, 0.01);
+    EXPECT_NEAR(MeasureLoudestMoment(wave), -20.0, 0.01);
+}
+
+TEST_F(Audio, AFaultySourceIsNamedWithItsLine)
+{
+    const std::pair<const char*, const char*> effects[] = {
+        {"sound 0 loudness=-20\nkazoo length=1", "Effects.txt:2: 'kazoo'"},
+        {"sound 0 loudness=-20\nsine pitch=H4 length=1", "Effects.txt:2: 'H4'"},
+        {"sound 0 loudness=-20\nsine pitch=C4 length=1e9", "Effects.txt:2: 'length'"},
+        {"sound 0 loudness=-20\nsine pitch=C4 length=1 lenght=1", "Effects.txt:2: there is no setting 'lenght'"},
+        {"sound 0 loudness=-20", "Effects.txt:1: this sound has no layers"},
+        {"sound 0 5 loudness=-20", "Effects.txt:2: sound 5 is taken"},
+        {"", "sound 0 has no recipe"},
+    };
+    for (const auto& test : effects)
+        EXPECT_THAT(CatchError([&] { Synthesise(ReadEffects(test.first).front()); }), HasSubstr(test.second));
+
+    const std::pair<std::string, const char*> scores[] = {
+        {Replace(kScore, "e c z", "e c"), "Tune.abc:9: "},
+        {Replace(kScore, "%mix level=-4\n", ""), "one %mix line for each"},
+        {Replace(kScore, "| G B d", "| [Q:1/4=90] G B d"), "changes its tempo"},
+    };
+    for (const auto& test : scores)
+        EXPECT_THAT(CatchError([&] { RenderScore(test.first); }), HasSubstr(test.second));
+}
+
+TEST_F(GameAudio, EveryEffectPlaysAndNoneClicksAtItsEnds)
+{
+    LoadEffects();
+    for (int id = 0; id < kNumSounds; ++id)
+    {
+        const int handle = m_sound.PlaySample(id);
+        Wave wave = Listen(ToSamples(0.25));
+        while (m_sound.IsInstanceValid(handle))
+            MixInto(wave, Listen(ToSamples(0.25)), 1.0, wave.size());
+        ASSERT_GT(ToDecibels(GetPeak(wave)), -30.0) << id;
+        EXPECT_LT(ToDecibels(GetPeak(wave)), kEffectCeiling + 0.5) << id;
+
+        while (wave.back() == 0.0f)
+            wave.pop_back();
+        EXPECT_LT(std::abs(wave.front()), 0.005f) << id;
+        EXPECT_LT(std::abs(wave.back()), 0.001f) << id;
+    }
+}
+
+TEST_F(GameAudio, ABusyTableOverTheMusicAtFullVolumeDoesNotClip)
+{
+    const std::vector<std::vector<ESounds>> events = {
+        {SOUND_PEG_GOLD, SOUND_PEG_DESTROYED, SOUND_BLIP},
+        {SOUND_BLOCK_BRONZE, SOUND_BLOCK_DESTROYED, SOUND_BLIP, SOUND_BOUNCER},
+        {SOUND_PEG_SILVER, SOUND_PEG_DAMAGED, SOUND_BLIP, SOUND_BOUNCE},
+        {SOUND_GULP, SOUND_BLIP, SOUND_CUP_CLOSE},
+        {SOUND_LAUNCH, SOUND_BEAN_LOADED},
+        {SOUND_LETTER_COLLECTED, SOUND_WHOOSH, SOUND_BLIP},
+    };
+    LoadEffects();
+    for (const std::filesystem::path& score : FindFiles(ZW_SOURCE_DIR "/Assets/Music", ".abc"))
+    {
+        m_sound.PlayStream("DATA/MUSIC/" + score.stem().string() + ".DSP", true);
+        ASSERT_TRUE(m_sound.IsStreamPlaying()) << score;
+        m_sound.PlaySample(SOUND_GOAL_REACHED);
+        for (std::size_t i = 0; i < 5 * events.size(); ++i)
+        {
+            for (const ESounds sound : events[i % events.size()])
+                m_sound.PlaySample(sound);
+            EXPECT_LT(GetPeak(Listen(ToSamples(0.07))), 1.0f) << score;
+        }
+    }
+}
+} // namespace
