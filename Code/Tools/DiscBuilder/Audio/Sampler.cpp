@@ -7,6 +7,7 @@
 #include <array>
 #include <fluidsynth.h>
 #include <mutex>
+#include <tuple>
 
 namespace Disc
 {
@@ -28,8 +29,6 @@ struct KeyEvent
     std::size_t sample;
     int velocity;
     int key;
-
-    auto operator<=>(const KeyEvent&) const = default;
 };
 
 Settings MakeSettings()
@@ -63,7 +62,8 @@ std::vector<KeyEvent> ListEvents(const Track& track)
         events.push_back({ToSamples(note.start), note.velocity, note.key});
         events.push_back({std::max(ToSamples(note.end), ToSamples(note.start) + 1), 0, note.key});
     }
-    std::ranges::sort(events);
+    std::ranges::sort(events, {},
+                      [](const KeyEvent& event) { return std::tuple(event.sample, event.velocity, event.key); });
     return events;
 }
 
