@@ -7,6 +7,7 @@
 #include "Tools/DiscBuilder/Build/Files.h"
 #include "Tools/DiscBuilder/Build/Words.h"
 #include "Tools/DiscBuilder/Fonts/FontJobs.h"
+#include "Tools/DiscBuilder/Tables/TableJobs.h"
 #include "Tools/DiscBuilder/Text/TextJobs.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ const fs::path kAssets = ZW_SOURCE_DIR "/Assets";
 
 /// One for each kind of content. The slowest jobs come first, so that no core is left with one at the end.
 constexpr std::array kPlanners = {
-    PlanMusic, PlanSounds, PlanFonts, PlanArt, PlanTexts,
+    PlanMusic, PlanSounds, PlanFonts, PlanArt, PlanTables, PlanTexts,
 };
 
 /// Takes `name value` out of the arguments.

@@ -1,0 +1,11 @@
+/// The tables in every mode, and the minigames.
+#pragma once
+
+#include "Tools/DiscBuilder/Build/Job.h"
+
+#include <filesystem>
+
+namespace Disc
+{
+std::vector<Job> PlanTables(const std::filesystem::path& assets);
+} // namespace Disc
