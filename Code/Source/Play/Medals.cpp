@@ -5,6 +5,8 @@
 
 bool HasReachedGoal(const Table& table, EGameMode mode)
 {
+    if (!table.IsPlayable())
+        return false;
     if (IsCupMode(mode))
         return HasFilledCups(table);
     if (mode == GAMEMODE_LETTERS)

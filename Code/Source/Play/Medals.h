@@ -20,7 +20,7 @@ struct TableGrade
     ETableResult GetResult() const { return static_cast<ETableResult>(TABLERESULT_BRONZE + secondary + tertiary); }
 };
 
-/// Never true in the mode without a goal.
+/// Never true in the mode without a goal, nor of an empty table, which would otherwise hand out a medal for nothing.
 bool HasReachedGoal(const Table& table, EGameMode mode);
 bool HasFilledCups(const Table& table);
 bool HasBeatenScore(const Table& table, int points);

@@ -125,6 +125,12 @@ void Table::Render(GFX::Renderer& renderer)
         bean->Render(renderer);
 }
 
+bool Table::IsPlayable() const
+{
+    const bool hasMoreThanTheCannon = GetNumGameObjects() > 1;
+    return hasMoreThanTheCannon && (m_launchCount > 0 || GetHopper().GetBeansRemaining() > 0);
+}
+
 bool Table::HasCollectedAllLetters() const
 {
     return std::ranges::all_of(ObjectsOfKind<GameObjectCollectableLetter>(), &GameObjectCollectableLetter::IsCollected);

@@ -88,6 +88,8 @@ public:
     bool IsMixerMixing() const { return m_mixerStage != MixerStage::Idle; }
     bool IsMixerDispensing() const { return IsMixerMixing(); }
 
+    /// False for a table without objects or without beans, as when one of its files is missing.
+    bool IsPlayable() const;
     int GetCupsFilled() const { return m_cupsFilled; }
     /// The beans fired, less those that the cannon swallowed back.
     int GetNumBeansUsed() const { return m_beansUsed; }

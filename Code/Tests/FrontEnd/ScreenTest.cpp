@@ -1,12 +1,11 @@
 #include "Tests/FrontEnd/ScreenTest.h"
 
 #include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Effects/EffectManager.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Resources/ResourceFactory.h"
 #include "Engine/Resources/ResourceManager.h"
 #include "GFX/Img.h"
-
-#include <utility>
 
 namespace
 {
@@ -15,21 +14,12 @@ constexpr int kSettleSteps = 80;
 constexpr int kBeanWidth = 90;
 constexpr int kIconSize = 44;
 
-std::vector<ESounds> g_sounds;
-
 class BlankImage : public GFX::Img
 {
 public:
     BlankImage(int width, int height) { Allocate(width, height, GFX::IMGENC_RGBA32); }
 };
 } // namespace
-
-/// Linked in place of the game's own.
-int PlaySound(ESounds sound)
-{
-    g_sounds.push_back(sound);
-    return -1;
-}
 
 ScriptedController::ScriptedController(EControllerType type)
 {
@@ -80,6 +70,7 @@ void ScreenTest::Step(int steps)
         m_device.PreUpdate();
         m_pad.Update();
         m_pointer.Update();
+        EffectManager::GetInstance().Update(kStep);
         AnimationSystem::GetInstance().Update(kStep);
         m_machine.Update(kStep);
         m_renderer.BeginScene();
@@ -126,11 +117,6 @@ int ScreenTest::GetHighlightedIndex() const
 {
     const auto& screen = dynamic_cast<const GameStateFrontEndBase&>(m_machine.GetGameState(GetState()));
     return screen.GetCurrentMenu()->GetHighlightedIndex();
-}
-
-std::vector<ESounds> ScreenTest::TakeSounds()
-{
-    return std::exchange(g_sounds, {});
 }
 
 std::wstring ScreenTest::GetWording(ELanguageStrings id, ELanguages language)

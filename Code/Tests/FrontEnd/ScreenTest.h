@@ -7,8 +7,8 @@
 #include "GFX/GraphicsDevice.h"
 #include "GFX/Renderer.h"
 #include "Game/GameManager.h"
-#include "Game/Sounds.h"
 #include "Game/StateMachine.h"
+#include "Tests/Common/SoundRecord.h"
 #include "Tests/Support/ConsoleTest.h"
 
 #include <array>
@@ -92,8 +92,6 @@ protected:
     EGameState GetState() const { return m_machine.GetCurrentState(); }
     /// Of the current screen's current menu.
     int GetHighlightedIndex() const;
-    /// The sounds played since the last call.
-    static std::vector<ESounds> TakeSounds();
     /// What the test's language files hold for an id.
     static std::wstring GetWording(ELanguageStrings id, ELanguages language = LANGUAGES_ENGLISH);
     static void AddTexture(std::string_view id, int width, int height);
