@@ -13,20 +13,26 @@
 namespace
 {
 constexpr Time kStep(15);
+constexpr int kPegs = 149;
 
-/// Staggered rows across the field.
-void AddPegs(Table& table, int count, int perRow, float firstHeight, float rowPitch)
+void AddPeg(Table& table, int x, int y)
 {
-    const float pitch = 700.0f / static_cast<float>(perRow);
-    for (int i = 0; i < count; ++i)
+    auto peg = std::make_unique<GameObjectPeg>();
+    peg->Initialise(Vec3(static_cast<float>(x), static_cast<float>(y), -1.0f), PEGTYPE_INDESTRUCTIBLE);
+    table.AddGameObject(std::move(peg));
+}
+
+/// 149 pegs spread evenly would leave no way through. So some stand in open rows for the bean to rattle among, clear of
+/// the walls where it could wedge, and the rest are packed under the ceiling.
+void AddPegs(Table& table)
+{
+    for (int row = 0; row < 5; ++row)
     {
-        const int row = i / perRow;
-        const float column = static_cast<float>(i % perRow) + (row % 2 == 0 ? 0.25f : 0.75f);
-        auto peg = std::make_unique<GameObjectPeg>();
-        peg->Initialise({50.0f + pitch * column, firstHeight + rowPitch * static_cast<float>(row), -1.0f},
-                        PEGTYPE_INDESTRUCTIBLE);
-        table.AddGameObject(std::move(peg));
+        for (int x = row % 2 == 0 ? 200 : 265; x <= 600; x += 130)
+            AddPeg(table, x, 450 + 100 * row);
     }
+    for (int i = 0; table.GetNumGameObjects() < kPegs; ++i)
+        AddPeg(table, 50 + 16 * (i % 45), 1020 + 38 * (i / 45));
 }
 
 void Load(Table& table)
@@ -36,9 +42,7 @@ void Load(Table& table)
 
     table.Initialise();
     GameResourceLoader::GetInstance().LoadTableParamsFile(parameters, table, GAMEMODE_ARCADE);
-    // 149 pegs leave no way through a field, so 25 are spaced for the bean to rattle among, and the rest roof them.
-    AddPegs(table, 25, 5, 420.0f, 100.0f);
-    AddPegs(table, 124, 25, 930.0f, 38.0f);
+    AddPegs(table);
     table.SetGameObject(THEME_SPACE, 0);
 }
 

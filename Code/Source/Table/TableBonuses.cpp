@@ -163,7 +163,9 @@ void Table::ArmAutoCatch()
 {
     m_launcherMode = LAUNCHERMODE_AUTOCATCH;
     m_cannon.SwallowBean();
-    GetHopper().ShuffleDown();
+    // A bean in play keeps its place on the cannon, to which it is now likely to return.
+    if (m_activeBeans.IsEmpty())
+        GetHopper().ShuffleDown();
     PlaySound(SOUND_FLOAT);
 }
 

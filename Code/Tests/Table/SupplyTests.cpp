@@ -1,5 +1,6 @@
 #include "Tests/Table/TableTest.h"
 
+#include <random>
 #include <set>
 
 using namespace TableText;
@@ -160,6 +161,16 @@ TEST_F(Supply, AutoCatchFollowsOneBeanAndSucksWhenItIsNear)
     EXPECT_EQ(m_table.GetLauncherMode(), Table::LAUNCHERMODE_NORMAL);
 }
 
+TEST_F(Supply, ABeanCaughtByAutoCatchHasTheCannonToItself)
+{
+    Load("");
+    const Ball& bean = GetBean();
+    m_table.DispensePowerup(PICKUPTYPE_AUTOCATCH, Vec3());
+    Rest();
+    EXPECT_EQ(m_hopper.GetNextBean(), &bean);
+    EXPECT_THAT(m_hopper.GetBeanAfterNext(), HasFlownTo(81.0f, 177.0f));
+}
+
 TEST_F(Supply, AResetOrAnUnloadLeavesNothingPointingAtTheBeansThatGo)
 {
     for (const bool unload : {false, true})
@@ -180,6 +191,47 @@ TEST_F(Supply, AResetOrAnUnloadLeavesNothingPointingAtTheBeansThatGo)
         EXPECT_EQ(GetPoints(), 0);
         EXPECT_FALSE(m_table.HasDestroyedAllItems());
         EXPECT_THAT(FireAll(m_hopper), ElementsAre(BEANTYPE_RED, BEANTYPE_GREEN, BEANTYPE_YELLOW, BEANTYPE_PINK));
+    }
+}
+
+TEST_F(Supply, WhateverBecomesOfAShotTheNextBeanEndsUpOnTheCannon)
+{
+    std::string objects = kMixer + Wheel("GREEN") + Cup("RED", 200, 500) + Cup("PINK", 600, 500) +
+                          Object("BOUNCER", At(300, 850)) + Object("SUCTIONHOLE", At(500, 400));
+    for (int type = PICKUPTYPE_EXTRABEAN1; type <= PICKUPTYPE_AUTOCATCH; ++type)
+    {
+        objects +=
+            Object("PICKUP", At(100 * type - 50, 600) + "TYPE " + std::to_string(type) + " CONDITION 1 VALUE 0") +
+            Peg("GOLD", 100 * type - 50, 1000);
+    }
+    Load(objects, {"RED", "GREEN", "RED", "GREEN", "PINK", "RED", "GREEN", "BADSMALL"});
+
+    // A generator of the test's own, since the bonus bar reseeds the game's.
+    std::minstd_rand dice;
+    const auto roll = [&](int sides) { return static_cast<int>(dice() % sides); };
+    GameContext longFlight;
+    longFlight.Initialise(Time(), m_random);
+    longFlight.Update(Time(9900));
+    GameObjectCannon& cannon = m_table.GetCannon();
+    for (int shot = 0; shot < 1000; ++shot)
+    {
+        if (m_hopper.GetBeansRemaining() == 0 || m_table.GetCupsFilled() == 2)
+            m_table.ResetTable();
+        if (roll(4) == 0)
+            m_table.SwapBean();
+        Rest();
+        ASSERT_THAT(m_hopper.GetNextBean(), HasFlownTo(400.0f, 80.0f)) << "before shot " << shot;
+
+        cannon.SetRotation(static_cast<float>(roll(160) - 80) / 100.0f);
+        cannon.SetPower(static_cast<float>(2 + roll(9)) / 10.0f, false);
+        ASSERT_TRUE(m_table.LaunchBall()) << shot;
+        cannon.SetPower(0.0f, false);
+        cannon.SetSucking(roll(2) == 0);
+        if (roll(4) == 0)
+            m_table.GetBonusBar().Update(longFlight);
+        Rest();
+        while (m_table.GetBonusBar().IsSelectingBonus() || m_table.GetBonusBar().IsReadyToDispense())
+            Run();
     }
 }
 

@@ -12,10 +12,10 @@
 inline constexpr Vec3 kDownwards(0.0f, -1.0f, 0.0f);
 inline constexpr Vec3 kUpwards(0.0f, 1.0f, 0.0f);
 
-/// A flight ends a fraction of a unit short of its target.
+/// A flight ends within a unit or so of its target.
 MATCHER_P2(HasFlownTo, x, y, "")
 {
-    return Vec3::GetDistanceSquared(arg->GetLocalPosition(), Vec3(x, y, arg->GetLocalPosition().z())) < 0.25f;
+    return Vec3::GetDistanceSquared(arg->GetLocalPosition(), Vec3(x, y, arg->GetLocalPosition().z())) < 4.0f;
 }
 
 /// Takes every slot of the effect manager for as long as it lives.

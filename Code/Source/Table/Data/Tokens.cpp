@@ -38,7 +38,7 @@ void SkipUnknown(Parser& parser)
 
 void SkipUnknownBlock(Parser& parser)
 {
-    const std::string closingTag = std::string(parser.PeekString().GetView()).insert(1, "/");
+    const std::string closingTag = std::string("[/").append(parser.PeekString().GetView().substr(1));
     SkipUnknown(parser);
     while (!parser.AtEnd() && !IsTag(parser.PeekString()))
         SkipToken(parser);
