@@ -12,8 +12,6 @@ namespace
 {
 constexpr int kFlyInFrames = 75;
 constexpr int kStartUpFrames = 4000;
-constexpr Spots::Spot kPauseQuit{400, 171};
-constexpr Spots::Spot kMinigamePauseQuit{400, 200};
 
 Spots::MenuRow GetMenuRow(EGameMode mode)
 {
@@ -128,7 +126,7 @@ bool Navigator::QuitPlay()
     const bool minigame = Playtest::GetState() == GAMESTATE_MINIGAME;
     m_game.Tap(WPAD_MINUS);
     return Await(minigame ? GAMESTATE_MINIGAMEPAUSE : GAMESTATE_PAUSEMENU) &&
-           Choose(minigame ? kMinigamePauseQuit : kPauseQuit, GAMESTATE_YESNOPOPUP) &&
+           Choose(minigame ? Spots::kMinigamePauseQuit : Spots::kPauseQuit, GAMESTATE_YESNOPOPUP) &&
            Choose(Spots::kYes, GAMESTATE_MENU);
 }
 

@@ -25,8 +25,11 @@ inline constexpr Spot kForward{700, 82};
 /// The beans of the orange question.
 inline constexpr Spot kYes{240, 105};
 inline constexpr Spot kNo{560, 105};
+inline constexpr Spot kKeyZ{232, 208};
 inline constexpr Spot kFailedRetry{550, 105};
 inline constexpr Spot kFailedGiveUp{230, 105};
+inline constexpr Spot kPauseQuit{400, 171};
+inline constexpr Spot kMinigamePauseQuit{400, 200};
 inline constexpr Spot kMinigameBack{175, 110};
 inline constexpr Spot kMinigamePlay{635, 110};
 inline constexpr Spot kMinigameQuit{230, 140};
