@@ -25,7 +25,7 @@ TEST_F(Controls, HoldingFireChargesInUnderASecondAndACancelStartsAgain)
     Step();
     EXPECT_FLOAT_EQ(GetCannon().GetPower(), 0.2f);
     const int frames = WaitUntil([&] { return GetCannon().GetPower() == 1.0f; });
-    EXPECT_NEAR(frames * 1000 / 60, 920, 17);
+    EXPECT_NEAR(frames * 1000.0 / 60.0, 920.0, 17.0);
 
     Hold(ACTIONTYPE_CANCEL_SHOT);
     EXPECT_FLOAT_EQ(GetCannon().GetPower(), 0.2f);
