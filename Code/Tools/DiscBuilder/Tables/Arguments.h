@@ -20,6 +20,7 @@ public:
     const Location& GetLocation() const { return m_where; }
     bool IsEmpty() const { return m_words.empty(); }
     std::string_view Peek() const { return IsEmpty() ? std::string_view() : m_words.front(); }
+    bool IsAtPoint() const { return Peek().find(',') != std::string_view::npos; }
     void ExpectEnd() const;
 
     std::string TakeWord();

@@ -16,6 +16,8 @@ struct Point
     Point operator+(Point other) const { return {x + other.x, y + other.y}; }
     Point operator-(Point other) const { return {x - other.x, y - other.y}; }
     Point operator*(double factor) const { return {x * factor, y * factor}; }
+    bool operator==(const Point&) const = default;
+    double Length() const { return std::sqrt(Dot(*this)); }
     double Dot(Point other) const { return x * other.x + y * other.y; }
     double Cross(Point other) const { return x * other.y - y * other.x; }
 };
@@ -40,8 +42,7 @@ struct Capsule
         const Point along = end - start;
         const double lengthSquared = along.Dot(along);
         const double t = lengthSquared > 0 ? std::clamp((point - start).Dot(along) / lengthSquared, 0.0, 1.0) : 0.0;
-        const Point offset = point - (start + along * t);
-        return std::sqrt(offset.Dot(offset)) - radius;
+        return (point - (start + along * t)).Length() - radius;
     }
 
     bool Separates(const Capsule& other) const

@@ -31,7 +31,8 @@ bool NamesMode(std::string_view prefix, EGameMode mode, const Location& where)
                                                     {"letters", mode == GAMEMODE_LETTERS},
                                                     {"destroy", mode == GAMEMODE_DESTROYITEMS},
                                                     {"cups", IsCupMode(mode)},
-                                                    {"timed", IsTimedMode(mode)}};
+                                                    {"timed", IsTimedMode(mode)},
+                                                    {"full", mode != GAMEMODE_DESTROYITEMS}};
 
     bool named = false;
     while (!prefix.empty())
@@ -152,6 +153,7 @@ private:
         if (arguments.Peek().ends_with(':'))
             m_named = NamesMode(arguments.TakeWord(), m_design.mode, arguments.GetLocation());
         m_mirrored = arguments.TakeFlag("mirror");
+        m_spare = arguments.TakeFlag("spare");
 
         if (arguments.TakeFlag("draw"))
             ReadDrawing(arguments);
@@ -163,9 +165,12 @@ private:
 
     void ReadPieces(Arguments& arguments)
     {
-        const Piece piece = TakePiece(arguments);
+        std::vector<Piece> pieces = {TakePiece(arguments)};
+        while (pieces[0].kind == Kind::Block && std::ranges::count(kFormWords, arguments.Peek()) > 0)
+            pieces.emplace_back(pieces[0]).form = static_cast<BlockForm>(arguments.TakeChoice(kFormWords));
         for (const Point place : TakePlaces(arguments))
-            Place(piece, place);
+            for (const Piece& piece : pieces)
+                Place(piece, place);
     }
 
     void ReadDrawing(Arguments& arguments)
@@ -217,6 +222,8 @@ private:
 
     void Place(Piece piece, Point place)
     {
+        if (m_spare && piece.kind == Kind::Peg && m_design.mode == GAMEMODE_DESTROYITEMS)
+            piece.kind = Kind::Coin;
         if (!m_named.value_or(BelongsIn(piece, m_design.mode)))
             return;
         piece.position = {std::round(place.x), std::round(place.y)};
@@ -237,8 +244,9 @@ private:
         if (m_design.cupsToFill == 0)
             m_design.cupsToFill = m_design.Count(Kind::Cup);
 
-        // A bean hits only the first object that it touches. With the solid ones first, nothing can hide them.
-        std::ranges::stable_partition(m_design.pieces, &Piece::IsSolid);
+        // A bean hits only the first object that it touches. In the order of their kinds, nothing hides a solid object,
+        // and no coin a cup or a letter.
+        std::ranges::stable_sort(m_design.pieces, {}, &Piece::kind);
     }
 
     std::vector<SourceLine> m_lines;
@@ -246,9 +254,10 @@ private:
     TableDesign m_design;
     Metal m_hardest = Metal::Gold;
 
-    /// Of the current line: whether its prefix, if it has one, names the mode; and whether it is mirrored.
+    /// Of the current line: whether its prefix, if it has one, names the mode; and the flags that it has.
     std::optional<bool> m_named;
     bool m_mirrored = false;
+    bool m_spare = false;
 };
 } // namespace
 
