@@ -23,9 +23,11 @@ bool Register(Entries& entries, const ResInfo& info, std::unique_ptr<Resource> r
 }
 
 template <typename Entries>
-auto* FindById(const Entries& entries, std::string_view id)
+auto* FindById(const Entries& entries, std::string_view id, std::set<std::string>& missedIds)
 {
     const auto found = std::ranges::find_if(entries, [&](const auto& entry) { return entry.info.GetId() == id; });
+    if (found == entries.end())
+        missedIds.emplace(id);
     return found == entries.end() ? nullptr : found->resource.get();
 }
 } // namespace
@@ -42,12 +44,12 @@ bool ResourceManager::AddFont(const ResInfoFont& info, std::unique_ptr<GFX::BMFo
 
 GFX::Texture* ResourceManager::FindTextureById(std::string_view id) const
 {
-    return FindById(m_textures, id);
+    return FindById(m_textures, id, m_missedIds);
 }
 
 GFX::BMFont* ResourceManager::FindFontById(std::string_view id) const
 {
-    return FindById(m_fonts, id);
+    return FindById(m_fonts, id, m_missedIds);
 }
 
 void ResourceManager::ClearAllTextures()

@@ -9,6 +9,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace GFX
@@ -32,6 +34,8 @@ public:
     GFX::BMFont* FindFontById(std::string_view id) const;
 
     int GetNumTextures() const { return m_textures.GetSize(); }
+    /// Every id that was asked for and not found. The game goes on without them, so only this shows a gap in the disc.
+    const std::set<std::string>& GetMissedIds() const { return m_missedIds; }
 
     /// Frees every texture that is not persistent.
     void ClearAllTextures();
@@ -47,6 +51,7 @@ private:
 
     FArray<Entry<GFX::Texture>, kMaxTextures> m_textures;
     FArray<Entry<GFX::BMFont>, kMaxFonts> m_fonts;
+    mutable std::set<std::string> m_missedIds;
 };
 
 /// Null for an id that is not registered, here and in the lists below.
