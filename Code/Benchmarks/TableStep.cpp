@@ -1,4 +1,5 @@
-/// One step of a table that is as full as it can be, with a bean in flight.
+#include "Benchmarks/Benchmarks.h"
+
 #include "Console/Host/Headless/HeadlessHost.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Effects/EffectManager.h"
@@ -7,7 +8,6 @@
 #include "Table/Objects/GameObjectPeg.h"
 #include "Table/Table.h"
 
-#include <benchmark/benchmark.h>
 #include <string_view>
 
 namespace
@@ -55,6 +55,7 @@ void Relaunch(Table& table, Random& random)
     table.GetCannon().SetPower(1.0f, false);
     table.LaunchBall();
 }
+} // namespace
 
 void TableStep(benchmark::State& state)
 {
@@ -80,6 +81,3 @@ void TableStep(benchmark::State& state)
     state.counters["StepsPerBean"] = static_cast<double>(state.iterations()) / launches;
     table->Terminate();
 }
-} // namespace
-
-BENCHMARK(TableStep);

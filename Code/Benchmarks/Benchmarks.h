@@ -1,0 +1,10 @@
+/// The benchmarks, which Main.cpp runs in order.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+/// One step of a table that is as full as it can be, with a bean in flight.
+void TableStep(benchmark::State& state);
+
+/// One whole frame of the real game at a busy table: its update and its drawing calls, without rasterising.
+void TableFrame(benchmark::State& state);
