@@ -176,9 +176,10 @@ void CannonControls::UpdateAim(const Controller& remote, float seconds, bool fro
     }
 
     if (IsHeld(remote, kCentre))
-        PointCannon(0.0f);
+        m_table->GetCannon().SetRotation(0.0f);
     else
-        FollowPointer(static_cast<float>(remote.GetActionValue(ACTIONTYPE_AIM_X)));
+        FollowPointer(m_table->GetCannon(), static_cast<float>(remote.GetActionValue(ACTIONTYPE_AIM_X)));
+    m_table->GetHopper().SetFirstBeanRotation(m_table->GetCannon().GetRotation());
 
     if (remote.IsActionHeld(ACTIONTYPE_CAMERA_DOWN))
         Scroll(-kScrollStep);
@@ -195,13 +196,12 @@ void CannonControls::PointCannon(float radians)
 }
 
 /// The barrel goes half of the way in each step, which steadies a trembling hand.
-void CannonControls::FollowPointer(float x)
+void CannonControls::FollowPointer(GameObjectCannon& cannon, float x)
 {
-    GameObjectCannon& cannon = m_table->GetCannon();
     const float before = cannon.GetRotation();
     const float target = std::atan2(kScreenCentre.x() - x, kAimDistance);
     const float after = cannon.Rotate(Maths_Clamp(target - before, -kLargestAimStep, kLargestAimStep));
-    PointCannon((before + after) * 0.5f);
+    cannon.SetRotation((before + after) * 0.5f);
 }
 
 void CannonControls::Turn(float radians)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Controller;
+class GameObjectCannon;
 class Table;
 class TableCamera;
 
@@ -22,6 +23,9 @@ public:
     /// While `frozen`, the cannon still follows the pointer and the view can be scrolled, but nothing else.
     void Update(const Controller& remote, float seconds, bool frozen);
 
+    /// One step of the barrel's turn towards a pointer that is at `x`.
+    static void FollowPointer(GameObjectCannon& cannon, float x);
+
 private:
     bool IsBeanInPlay() const;
     void EndScrolling();
@@ -33,7 +37,6 @@ private:
 
     void UpdateAim(const Controller& remote, float seconds, bool frozen);
     void PointCannon(float radians);
-    void FollowPointer(float x);
     void Turn(float radians);
     void Scroll(float distance);
 

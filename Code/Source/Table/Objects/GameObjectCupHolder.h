@@ -36,6 +36,7 @@ public:
 
     ECupHolderBeanType GetBeanType() const { return m_colour; }
     void SetNumBeansNeeded(int beans) { m_beansNeeded = beans; }
+    int GetNumBeansMissing() const { return m_beansNeeded - m_beanCount; }
     int GetOriginalNumBeansNeeded() const { return m_listedBeansNeeded; }
     void SetState(ECupHolderState state) { m_state = state; }
     ECupHolderState GetState() const { return m_state; }

@@ -41,6 +41,8 @@ public:
 
     /// Takes the head out of the queue; null when the hopper is empty.
     Ball* PopBean();
+    /// Place 0 is the head; null beyond the last bean.
+    Ball* GetWaitingBean(int place) const;
     Ball* GetNextBean() const { return GetWaitingBean(0); }
     Ball* GetBeanAfterNext() const { return GetWaitingBean(1); }
     int GetBeansRemaining() const;
@@ -97,7 +99,6 @@ private:
 
     int GetTopIndex() const { return static_cast<int>(m_queue.size()) - 1; }
     int FindWaiting(int fromIndex) const;
-    Ball* GetWaitingBean(int place) const;
     BeanList GetWaitingBeans(int fromIndex) const;
     bool IsBeanInPlay() const;
     bool IsBiased(EBeanType type) const;
