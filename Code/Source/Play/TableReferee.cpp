@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Format.h"
 #include "Game/GameManager.h"
-#include "Game/Helpers.h"
 #include "Play/Medals.h"
 #include "Table/Effects/EffectPool.h"
 #include "Table/Table.h"
@@ -58,11 +57,6 @@ TableScore& GetScore()
     return GameManager::GetInstance().GetCurrentTableScore();
 }
 
-Vec3 GetTextColour(const Table& table)
-{
-    return ToTextColour(Helper_GetThemeHudColour(table.GetTheme()));
-}
-
 bool IsOutOfBeans(const Table& table)
 {
     return table.GetHopper().GetBeansRemaining() == 0 && table.GetNumActiveBeans() == 0 && !table.IsMixerDispensing();
@@ -110,8 +104,8 @@ void TableReferee::SetupMessages()
 {
     for (std::size_t i = 0; i < m_messages.size(); ++i)
     {
-        m_messages[i].SetupEffect(
-            MakeCaption(GetText(kMessages[i].text), kMessageTime, GetTextColour(*m_table), kMessages[i].lineWidth));
+        m_messages[i].SetupEffect(MakeCaption(GetText(kMessages[i].text), kMessageTime,
+                                              GetCaptionColour(m_table->GetTheme()), kMessages[i].lineWidth));
         m_messages[i].SetPosition(kScreenCentre);
     }
 }
@@ -131,7 +125,8 @@ void TableReferee::AwardBonus(int points)
 void TableReferee::PlayScoreBonusEffect(int points)
 {
     ReleaseEffect(m_scoreBonusText);
-    m_scoreBonusText.SetupEffect(MakeCaption(FormatText(L"+%d", points), kScoreBonusTime, GetTextColour(*m_table)));
+    m_scoreBonusText.SetupEffect(
+        MakeCaption(FormatText(L"+%d", points), kScoreBonusTime, GetCaptionColour(m_table->GetTheme())));
     m_scoreBonusText.SetPosition(kScoreBonusPosition);
     StartEffect(m_scoreBonusText);
 }

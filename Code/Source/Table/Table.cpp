@@ -3,7 +3,6 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Effects/EffectManager.h"
 #include "Game/GameContext.h"
-#include "Game/Helpers.h"
 #include "Table/Objects/GameObjectBlock.h"
 #include "Table/Objects/GameObjectCollectableLetter.h"
 #include "Table/Objects/GameObjectPeg.h"
@@ -54,8 +53,7 @@ void Table::SetGameObject(ETableTheme theme, int tableNumber)
     PlaceGameObject(m_cannon);
     m_cannon.Initialise(kCannonPosition, 0.0f, kCannonRange, kCannonMinSpeed, kCannonMaxSpeed);
 
-    m_lastBeanCaption.SetupEffect(
-        MakeCaption(GetText(TEXT_LAST_BEAN), kLastBeanCaptionTime, ToTextColour(Helper_GetThemeHudColour(theme))));
+    m_lastBeanCaption.SetupEffect(MakeCaption(GetText(TEXT_LAST_BEAN), kLastBeanCaptionTime, GetCaptionColour(theme)));
     m_lastBeanCaption.SetPosition(kScreenCentre);
     SetGameObject(theme);
 }
@@ -154,7 +152,7 @@ void Table::ShowAllLetters()
 void Table::PlayBonusTextEffect(const Vec3& position, std::wstring_view text, EGameEffectID renderId)
 {
     if (!IsClockStopped())
-        m_texts.Play(position, text, renderId, Helper_GetThemeHudColour(GetTheme()));
+        m_texts.Play(position, text, renderId, GetTheme());
 }
 
 void Table::WaitForEvent(int effectHandle)

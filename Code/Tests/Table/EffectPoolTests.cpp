@@ -1,3 +1,4 @@
+#include "Game/Helpers.h"
 #include "Tests/Table/TableTest.h"
 
 namespace
@@ -17,7 +18,7 @@ protected:
     {
         TakeSounds();
         for (int i = 0; i < count; ++i)
-            m_texts.Play(Vec3(), L"125", renderId, COLOUR_RED);
+            m_texts.Play(Vec3(), L"125", renderId, THEME_SPACE);
         return static_cast<int>(TakeSounds().size());
     }
 
@@ -81,5 +82,21 @@ TEST_F(EffectPools, TextsAreDroppedOnlyWhileAllAreReallyInUse)
     EXPECT_EQ(PlayTexts(60, GAMEEFFECT_SCREEN), BonusTextPool::kSize) << "after texts that could not start";
     m_texts.GetQueue().Clear();
     EXPECT_EQ(PlayTexts(60, GAMEEFFECT_SCREEN), BonusTextPool::kSize) << "after texts that the queue dropped";
+}
+
+TEST(CaptionColour, IsBrightAndOfTheHueOfItsTheme)
+{
+    const auto getHue = [](float red, float green, float blue) {
+        return std::atan2(std::sqrt(3.0f) * (green - blue), 2.0f * red - green - blue);
+    };
+    for (int index = 0; index < kNumThemes; ++index)
+    {
+        SCOPED_TRACE(index);
+        const Colour& hud = Helper_GetThemeHudColour(static_cast<ETableTheme>(index));
+        const Vec3 tint = GetCaptionColour(static_cast<ETableTheme>(index));
+        EXPECT_NEAR(getHue(tint.x(), tint.y(), tint.z()), getHue(hud.GetRed(), hud.GetGreen(), hud.GetBlue()), 1e-3f);
+        EXPECT_NEAR(Vec3::dotProduct(tint, {0.3f, 0.59f, 0.11f}), 0.7f, 0.02f);
+        EXPECT_LE(std::max({tint.x(), tint.y(), tint.z()}), 1.0001f);
+    }
 }
 } // namespace

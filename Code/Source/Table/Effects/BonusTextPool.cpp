@@ -11,8 +11,7 @@ constexpr Time kScreenDuration(1700);
 constexpr Vec3 kTableOffset(0.0f, 64.0f, -5.0f);
 } // namespace
 
-void BonusTextPool::Play(const Vec3& position, std::wstring_view text, EGameEffectID renderId,
-                         const Colour& tableColour)
+void BonusTextPool::Play(const Vec3& position, std::wstring_view text, EGameEffectID renderId, ETableTheme theme)
 {
     // Being pending does not make a text busy: one that the manager refused, or the queue dropped, stays so for ever.
     const auto effect = std::ranges::find_if(
@@ -25,7 +24,7 @@ void BonusTextPool::Play(const Vec3& position, std::wstring_view text, EGameEffe
     settings.duration = onScreen ? kScreenDuration : kTableDuration;
     settings.renderId = renderId;
     settings.text = text;
-    settings.colour = ToTextColour(onScreen ? COLOUR_WHITE : tableColour);
+    settings.colour = onScreen ? kWhiteText : GetCaptionColour(theme);
     settings.font = FindFont("SmallFont");
     settings.lineWidth = kCaptionWidth;
     settings.spin = true;

@@ -11,9 +11,9 @@ class BonusTextPool
 public:
     static constexpr int kSize = 48;
 
-    /// A text on the table starts at once, a little above `position` and in `tableColour`. One on the screen is white,
-    /// and waits its turn while the queue is enabled. With the whole pool busy, the text is dropped.
-    void Play(const Vec3& position, std::wstring_view text, EGameEffectID renderId, const Colour& tableColour);
+    /// A text on the table starts at once, a little above `position` and in the theme's colour. One on the screen is
+    /// white, and waits its turn while the queue is enabled. With the whole pool busy, the text is dropped.
+    void Play(const Vec3& position, std::wstring_view text, EGameEffectID renderId, ETableTheme theme);
     /// Stops every text and empties the queue.
     void Clear();
 
