@@ -32,8 +32,11 @@ void SetupCounter(GuiWTextItem& counter, const Vec3& position)
     counter.SetLocalPosition(position);
 }
 
+/// A minigame whose file is missing has no beans and no counts to reach, which must not pass for gold.
 ETableResult Grade(const GameObjectTableMinigame& table)
 {
+    if (table.GetNumMiniGameBeansAtStart() == 0)
+        return TABLERESULT_NOMEDAL;
     return table.GetMinigameParameters().Grade(table.GetNumBeansGrabbed());
 }
 

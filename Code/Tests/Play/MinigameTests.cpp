@@ -99,6 +99,16 @@ TEST_F(MinigamePlay, TwoPlayersTakeTurnsAndGoOnToTheNextMinigame)
     EXPECT_EQ(m_manager.GetTableTheme(), THEME_SPORTS);
 }
 
+TEST_F(MinigamePlay, OneWithoutFilesEndsWithoutAMedal)
+{
+    m_manager.SetTable(GAMEMODE_MINIGAME, THEME_SPACE, 0);
+    Get<GameStateMinigame>().LoadMinigameData(THEME_SPACE);
+    GoTo(GAMESTATE_MINIGAME);
+    Begin();
+    WaitFor(GAMESTATE_MINIGAMERESULTS);
+    EXPECT_LT(GetProfile().GetMinigameLockState(THEME_SPACE), LOCKSTATE_BRONZE);
+}
+
 TEST_F(MinigamePlay, AStabLastsTenStepsAndStaysInsideTheRing)
 {
     Open();
