@@ -248,7 +248,7 @@ void GameObjectTableMinigame::MoveBean(Ball& bean, const GameContext& context)
 
     position += direction * bean.GetSpeed() * context.GetTimeDeltaSeconds();
     if (!touchesRing && IsOffScreen(position))
-        bean.SetActive(false);
+        bean.LeavePlay();
 
     bean.SetLocalPosition(position.x(), position.y(), kBeanDepth);
     bean.SetDirection(Vec3(direction.x(), direction.y(), 0.0f));
@@ -341,6 +341,7 @@ void GameObjectTableMinigame::GrabBean(Ball& bean)
 {
     const EBeanType type = bean.GetBeanType();
     const bool good = IsColouredBean(type);
+    bean.LeavePlay();
     m_beansGrabbed = std::max(m_beansGrabbed + (good ? 1 : -1), 0);
     PlaySound(good ? SOUND_BEAN_GRABBED : SOUND_BAD_BEAN_STABBED);
     PlaySpotEffect(&bean.GetFrame(), SPOTEFFECT_CHANGERSPLASH, 0.0f, kSplashOffset, Helper_GetBeanColour(type));

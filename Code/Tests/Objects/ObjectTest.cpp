@@ -38,6 +38,15 @@ void ObjectTest::StepEffects(int steps)
         EffectManager::GetInstance().Update(kStep);
 }
 
+int ObjectTest::CountRunningAnimations()
+{
+    std::array<AnimSpriteSizePulse, AnimationSystem::kMaxAnims> probes;
+    return static_cast<int>(std::ranges::count_if(probes, [](AnimSpriteSizePulse& probe) {
+        probe.Initialise({});
+        return AnimationSystem::GetInstance().StartAnim(probe) == kNoHandle;
+    }));
+}
+
 void ObjectTest::Hit(PhysicsObject& object, EBeanType type)
 {
     m_hitter.Initialise(type, Vec3());

@@ -31,6 +31,7 @@ protected:
     /// Runs the effects, the animations and the object, in the game's order.
     void Step(GameObject& object, int steps = 1, Time step = kStep);
     static void StepEffects(int steps);
+    static int CountRunningAnimations();
 
     /// The number of steps after which the condition first holds; -1 if it has not within a minute.
     template <typename Condition>

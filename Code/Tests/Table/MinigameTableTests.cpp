@@ -1,3 +1,4 @@
+#include "Engine/Animation/AnimationSystem.h"
 #include "Table/Data/GameResourceLoader.h"
 #include "Table/GameObjectTableMinigame.h"
 #include "Tests/Table/TableTest.h"
@@ -103,6 +104,15 @@ TEST_F(MinigameTable, AStabTakesAllThatItTouchesAndBadBeansTakeOneBack)
     EXPECT_EQ(m_table.GetNumBeansGrabbed(), 1);
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_BAD_BEAN_STABBED, SOUND_BEAN_GRABBED, SOUND_BEAN_GRABBED, SOUND_SWISH,
                                           SOUND_BAD_BEAN_STABBED));
+}
+
+TEST_F(MinigameTable, BeansStabbedInTheirLastSecondsLeaveAnimationsForTheResultsScreen)
+{
+    LineUp(std::vector<std::string>(AnimationSystem::kMaxAnims, "RED"), {});
+    Step(m_table, StepsIn(4000));
+    m_table.StabAtTable(400.0f, 300.0f);
+    ASSERT_EQ(m_table.GetNumBeansGrabbed(), AnimationSystem::kMaxAnims);
+    EXPECT_EQ(CountRunningAnimations(), 0);
 }
 
 TEST_F(MinigameTable, ALargeBadBeanSpoilsItsNeighboursUntilTheNextAttempt)

@@ -235,6 +235,20 @@ TEST_F(Supply, WhateverBecomesOfAShotTheNextBeanEndsUpOnTheCannon)
     }
 }
 
+TEST_F(Supply, CollectablesWobbleOnlyWhileTheyAreInPlay)
+{
+    Load(Letter(0, 300, 700) + Letter(1, 500, 700) + Object("PICKUP", At(400, 900) + "TYPE 4 CONDITION 1 VALUE 0"));
+    GetBean();
+    Run(2);
+    const int running = CountRunningAnimations();
+    DropOn(0);
+    EXPECT_EQ(CountRunningAnimations(), running - 2);
+
+    // After a retry, the second player's table waits for its turn, and must not starve the menus meanwhile.
+    m_table.ResetTable();
+    EXPECT_EQ(CountRunningAnimations(), 2) << "the fans";
+}
+
 TEST_F(Supply, AnOverfullTableKeepsItsCannon)
 {
     std::string pegs;

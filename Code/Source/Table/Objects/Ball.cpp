@@ -89,6 +89,12 @@ void Ball::SetRotationSpeed(float radiansPerSecond)
     m_spin = Maths_Clamp(radiansPerSecond, -kMaxSpin, kMaxSpin);
 }
 
+void Ball::LeavePlay()
+{
+    SetActive(false);
+    m_pulse.Terminate();
+}
+
 void Ball::TurnTo(float radians)
 {
     m_rotation = radians;
@@ -106,9 +112,8 @@ void Ball::Age(Time delta)
 {
     if (m_life.CountDown(delta))
     {
-        SetActive(false);
         SetVisible(false);
-        m_pulse.Terminate();
+        LeavePlay();
     }
     else if (m_life < kDyingTime && !m_pulse.IsActive())
     {

@@ -39,6 +39,8 @@ public:
 
     /// The bean pulses for its last two seconds and then vanishes. Zero lets it live until it is removed.
     void SetTimeToDie(Time time) { m_life = time; }
+    /// Makes it inactive and stops its pulse, which would otherwise hold on to an animation slot.
+    void LeavePlay();
 
     /// Whether the bean goes back into the hopper when it leaves play.
     void SetWillReactivate(bool reactivate) { m_willReactivate = reactivate; }

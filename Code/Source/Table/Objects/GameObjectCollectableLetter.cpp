@@ -48,6 +48,7 @@ void GameObjectCollectableLetter::Terminate()
 void GameObjectCollectableLetter::Reset()
 {
     PhysicsObject::Reset();
+    m_wobble.Stop();
     m_elapsed = Time();
     m_collected = false;
     SetVisible(m_spawnCondition == LETTERSPAWN_START);
@@ -97,6 +98,7 @@ void GameObjectCollectableLetter::SetSpawnCondition(ELetterSpawnConditions condi
 void GameObjectCollectableLetter::SetCollected()
 {
     m_collected = true;
+    m_wobble.Stop();
     SetVisible(false);
     SetActive(false);
     PlaySound(SOUND_LETTER_COLLECTED);

@@ -49,6 +49,7 @@ void GameObjectPickup::Terminate()
 
 void GameObjectPickup::Reset()
 {
+    m_wobble.Stop();
     m_pictures.GetSpriteArray().SetTexture(kBoxPicture);
     m_brokenOpen = false;
     m_elapsed = Time();
