@@ -73,6 +73,8 @@ struct Piece
     /// Pegs and blocks.
     Metal metal = Metal::Bronze;
     BlockForm form = BlockForm::Upright;
+    /// A peg that is only a coin in demolition.
+    bool spare = false;
     /// A cup's (kNumBeanColours for the rainbow) or a wheel's colour; a mixer's left, right and outcome.
     std::array<int, 3> colours{};
     /// Which letter; what is in a pick-up.

@@ -75,6 +75,9 @@ Piece TakePiece(Arguments& arguments)
 
     switch (piece.kind)
     {
+    case Kind::Peg:
+        piece.spare = arguments.TakeFlag("spare");
+        break;
     case Kind::Block:
         piece.form = static_cast<BlockForm>(arguments.TakeChoice(kFormWords));
         break;
@@ -104,12 +107,13 @@ Piece TakePiece(Arguments& arguments)
     return piece;
 }
 
-/// What a character of a drawing stands for.
+/// What a character of a drawing stands for. Capitals are spare pegs.
 std::optional<Piece> GetDrawnPiece(char character, const Location& where)
 {
-    static const std::map<char, std::string> kLegend = {{'b', "peg bronze"}, {'s', "peg silver"}, {'g', "peg gold"},
-                                                        {'i', "peg iron"},   {'O', "bouncer"},    {'$', "coin"},
-                                                        {'?', "letter"}};
+    static const std::map<char, std::string> kLegend = {
+        {'b', "peg bronze"},     {'s', "peg silver"}, {'g', "peg gold"},         {'i', "peg iron"},
+        {'O', "bouncer"},        {'$', "coin"},       {'B', "peg bronze spare"}, {'S', "peg silver spare"},
+        {'G', "peg gold spare"}, {'?', "letter"}};
     if (character == '.')
         return std::nullopt;
     if (!kLegend.contains(character))
@@ -153,7 +157,6 @@ private:
         if (arguments.Peek().ends_with(':'))
             m_named = NamesMode(arguments.TakeWord(), m_design.mode, arguments.GetLocation());
         m_mirrored = arguments.TakeFlag("mirror");
-        m_spare = arguments.TakeFlag("spare");
 
         if (arguments.TakeFlag("draw"))
             ReadDrawing(arguments);
@@ -177,6 +180,7 @@ private:
     {
         const Point topLeft = arguments.TakePoint();
         const Point pitch = arguments.TakePoint();
+        const bool spare = arguments.TakeFlag("spare");
         arguments.ExpectEnd();
         for (double y = topLeft.y;; y -= pitch.y)
         {
@@ -186,8 +190,11 @@ private:
             if (row.text == "end")
                 return;
             for (std::size_t column = 0; column < row.text.size(); ++column)
-                if (const std::optional<Piece> piece = GetDrawnPiece(row.text[column], row.where))
+                if (std::optional<Piece> piece = GetDrawnPiece(row.text[column], row.where))
+                {
+                    piece->spare = piece->spare || (spare && piece->kind == Kind::Peg);
                     Place(*piece, {topLeft.x + pitch.x * static_cast<double>(column), y});
+                }
         }
     }
 
@@ -222,7 +229,7 @@ private:
 
     void Place(Piece piece, Point place)
     {
-        if (m_spare && piece.kind == Kind::Peg && m_design.mode == GAMEMODE_DESTROYITEMS)
+        if (piece.spare && m_design.mode == GAMEMODE_DESTROYITEMS)
             piece.kind = Kind::Coin;
         if (!m_named.value_or(BelongsIn(piece, m_design.mode)))
             return;
@@ -254,10 +261,9 @@ private:
     TableDesign m_design;
     Metal m_hardest = Metal::Gold;
 
-    /// Of the current line: whether its prefix, if it has one, names the mode; and the flags that it has.
+    /// Of the current line: whether its prefix, if it has one, names the mode; and whether it is mirrored.
     std::optional<bool> m_named;
     bool m_mirrored = false;
-    bool m_spare = false;
 };
 } // namespace
 
