@@ -1,6 +1,5 @@
 #include "GFX/Frame.h"
 
-#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -14,17 +13,17 @@ int Frame::AttachFrame(Frame& child)
         if (child.m_parent)
             child.m_parent->DetachFrame(child);
         child.m_parent = this;
-        m_children.push_back(&child);
+        m_children.Append(&child);
         child.Invalidate();
     }
-    return static_cast<int>(std::ranges::find(m_children, &child) - m_children.begin());
+    return m_children.Find(&child);
 }
 
 void Frame::DetachFrame(Frame& child)
 {
     if (child.m_parent != this)
         return;
-    std::erase(m_children, &child);
+    m_children.Remove(m_children.Find(&child));
     child.m_parent = nullptr;
     child.Invalidate();
 }

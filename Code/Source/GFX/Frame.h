@@ -1,11 +1,11 @@
 /// The scene graph's node: a transform that everything drawn or collided with hangs on.
 #pragma once
 
+#include "Engine/Core/Array.h"
 #include "Engine/Core/Matrix44.h"
 #include "Engine/Core/Vec3.h"
 
 #include <span>
-#include <vector>
 
 namespace GFX
 {
@@ -57,6 +57,6 @@ private:
     mutable bool m_valid = true;
     Matrix44 m_local;
     Frame* m_parent = nullptr;
-    std::vector<Frame*> m_children;
+    Array<Frame*> m_children;
 };
 } // namespace GFX

@@ -4,7 +4,7 @@ namespace GFX
 {
 void SpriteArray::SetTextures(TextureSpan textures)
 {
-    m_textures.assign(textures.begin(), textures.end());
+    m_textures.SetArray(textures);
     SetTexture(0);
 }
 

@@ -1,6 +1,7 @@
 /// A sprite that flips between several textures.
 #pragma once
 
+#include "Engine/Core/Array.h"
 #include "GFX/Sprite.h"
 
 namespace GFX
@@ -14,11 +15,11 @@ public:
     /// An index outside the list shows nothing.
     void SetTexture(int index);
 
-    int GetNumTextures() const { return static_cast<int>(m_textures.size()); }
+    int GetNumTextures() const { return m_textures.GetSize(); }
     int GetCurrentIndex() const { return m_currentIndex; }
 
 private:
-    TextureList m_textures;
+    Array<const Texture*> m_textures;
     int m_currentIndex = 0;
 };
 } // namespace GFX

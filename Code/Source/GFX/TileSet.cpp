@@ -11,14 +11,15 @@ void TileSet::Initialise(int rows, int columns, float xStep, float yStep)
     m_columns = columns;
     m_xStep = xStep;
     m_yStep = yStep;
-    m_textures.assign(rows * columns, nullptr);
+    m_textures.Clear();
+    m_textures.SetSize(rows * columns);
 }
 
 void TileSet::Terminate()
 {
     m_rows = 0;
     m_columns = 0;
-    m_textures = TextureList();
+    m_textures.Delete();
 }
 
 int TileSet::GetSlot(int column, int row) const

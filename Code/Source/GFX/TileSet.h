@@ -1,6 +1,7 @@
 /// A grid of textures that covers a large area: a background, a panel or a banner.
 #pragma once
 
+#include "Engine/Core/Array.h"
 #include "GFX/Frame.h"
 #include "GFX/Texture.h"
 
@@ -38,6 +39,6 @@ private:
     float m_xStep = 0.0f;
     float m_yStep = 0.0f;
     Frame m_frame;
-    TextureList m_textures;
+    Array<const Texture*> m_textures;
 };
 } // namespace GFX

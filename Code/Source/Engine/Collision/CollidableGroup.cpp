@@ -3,11 +3,11 @@
 void CollidableGroup::Initialise(GFX::Frame* frame, const CollidableObject* bounding)
 {
     CollidableObject::Initialise(frame, bounding);
-    m_members.clear();
+    m_members.Clear();
 }
 
 void CollidableGroup::Terminate()
 {
-    m_members.clear();
+    m_members.Clear();
     CollidableObject::Terminate();
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "Engine/Collision/CollidableObject.h"
+#include "Engine/Core/Array.h"
 
 #include <span>
-#include <vector>
 
 class CollidableGroup final : public CollidableObject
 {
@@ -17,8 +17,8 @@ public:
     void Initialise(GFX::Frame* frame, const CollidableObject* bounding = nullptr);
     void Terminate() override;
 
-    void AddCollidable(const CollidableObject& shape) { m_members.push_back(&shape); }
-    int GetCollidableCount() const { return static_cast<int>(m_members.size()); }
+    void AddCollidable(const CollidableObject& shape) { m_members.Append(&shape); }
+    int GetCollidableCount() const { return m_members.GetSize(); }
     const CollidableObject& GetCollidableObject(int index) const { return *m_members[index]; }
     std::span<const CollidableObject* const> GetCollidables() const { return m_members; }
 
@@ -28,5 +28,5 @@ public:
 
 private:
     bool m_firstCollisionOnly = false;
-    std::vector<const CollidableObject*> m_members;
+    Array<const CollidableObject*> m_members;
 };

@@ -31,6 +31,7 @@ public:
         GrowTo(size);
         m_elements.resize(size);
     }
+    void Clear() { m_elements.clear(); }
     void GrowTo(int capacity) { m_elements.reserve(capacity); }
     void GrowBy(int count) { GrowTo(GetSize() + count); }
 

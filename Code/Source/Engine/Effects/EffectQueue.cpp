@@ -12,7 +12,7 @@ void EffectQueue::Terminate()
 
 void EffectQueue::Clear()
 {
-    m_effects.clear();
+    m_effects.Clear();
     Rewind();
 }
 
@@ -39,9 +39,9 @@ void EffectQueue::Update()
 }
 
 /// A full manager leaves no current handle, so the next update starts the list over.
-void EffectQueue::Play(std::size_t index)
+void EffectQueue::Play(int index)
 {
-    if (index >= m_effects.size())
+    if (index >= m_effects.GetSize())
     {
         Rewind();
         return;

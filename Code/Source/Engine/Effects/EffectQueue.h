@@ -1,9 +1,8 @@
 /// A list of effects played one after another.
 #pragma once
 
+#include "Engine/Core/Array.h"
 #include "Engine/Effects/Effect.h"
-
-#include <vector>
 
 /// Keeps its effects, which it does not own, after playing them, so that it can be played again from the start.
 class EffectQueue
@@ -15,7 +14,7 @@ public:
     /// Empties the list; an effect that is playing goes on.
     void Clear();
 
-    void AddEffectToQueue(Effect& effect) { m_effects.push_back(&effect); }
+    void AddEffectToQueue(Effect& effect) { m_effects.Append(&effect); }
     /// The effect's place in the list, or -1.
     int Find(const Effect& effect) const;
 
@@ -25,11 +24,11 @@ public:
     void Update();
 
 private:
-    void Play(std::size_t index);
+    void Play(int index);
     void Rewind();
 
-    std::vector<Effect*> m_effects;
-    std::size_t m_index = 0;
+    Array<Effect*> m_effects;
+    int m_index = 0;
     int m_currentHandle = kNoHandle;
     bool m_playing = false;
 };

@@ -2,8 +2,6 @@
 
 #include "Engine/Core/Crc32.h"
 
-#include <algorithm>
-
 namespace
 {
 std::uint32_t HashPath(std::string_view path)
@@ -25,19 +23,13 @@ std::string PakFile::UppercaseName(std::string_view path)
 
 void PakFile::AddFile(std::string_view path, const PakFileEntry& entry)
 {
-    m_index.push_back(HashPath(UppercaseName(path)));
-    m_entries.push_back(entry);
+    m_index.Append(HashPath(UppercaseName(path)));
+    m_entries.Append(entry);
 }
 
 int PakFile::FindPakFileIndex(std::string_view path) const
 {
     return FindFileIndex(HashPath(path));
-}
-
-int PakFile::FindFileIndex(std::uint32_t hash) const
-{
-    const auto found = std::ranges::find(m_index, hash);
-    return found == m_index.end() ? -1 : static_cast<int>(found - m_index.begin());
 }
 
 const PakFileEntry* PakFile::FindPakFile(std::string_view path) const

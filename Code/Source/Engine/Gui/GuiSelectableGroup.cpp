@@ -19,13 +19,13 @@ void GuiSelectableGroup::Render(GFX::Renderer& renderer)
 
 void GuiSelectableGroup::AddItem(GuiSelectable& item)
 {
-    m_items.push_back(&item);
+    m_items.Append(&item);
     GetFrame().AttachFrame(item.GetFrame());
 }
 
 void GuiSelectableGroup::Clear()
 {
-    m_items.clear();
+    m_items.Clear();
     m_highlightedIndex = kNoItem;
 }
 

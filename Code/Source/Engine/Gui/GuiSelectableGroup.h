@@ -1,10 +1,10 @@
 /// A menu: a list of items of which at most one is highlighted.
 #pragma once
 
+#include "Engine/Core/Array.h"
 #include "Engine/Gui/GuiSelectable.h"
 
 #include <span>
-#include <vector>
 
 /// Places, draws and moves the highlight among items that it does not own.
 class GuiSelectableGroup : public GuiSelectable
@@ -20,7 +20,7 @@ public:
     void AddItem(GuiSelectable& item);
     void Clear();
 
-    int GetNumItems() const { return static_cast<int>(m_items.size()); }
+    int GetNumItems() const { return m_items.GetSize(); }
     std::span<GuiSelectable* const> GetItems() const { return m_items; }
     GuiSelectable& GetSelectable(int index) const;
 
@@ -44,7 +44,7 @@ public:
 private:
     bool MoveHighlight(int step);
 
-    std::vector<GuiSelectable*> m_items;
+    Array<GuiSelectable*> m_items;
     int m_highlightedIndex = kNoItem;
     bool m_wrapped = true;
 };
