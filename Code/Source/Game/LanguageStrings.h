@@ -17,5 +17,6 @@ enum ELanguageStrings : int
 /// The text in the current language; empty, never null, when there is none.
 inline const wchar_t* GetText(ELanguageStrings id)
 {
-    return id == TEXT_NONE ? L"" : Language::GetInstance().GetStringPtrFromId(id);
+    const wchar_t* text = id == TEXT_NONE ? nullptr : Language::GetInstance().GetStringPtrFromId(id);
+    return text ? text : L"";
 }

@@ -32,7 +32,7 @@ void Language::LoadLanguages(std::span<const ELanguages> languages)
 
 const wchar_t* Language::GetStringPtrFromId(int id) const
 {
-    return GetStringPtrFromId(m_current, id);
+    return m_current == LANGUAGES_NONE ? nullptr : GetStringPtrFromId(m_current, id);
 }
 
 const wchar_t* Language::GetStringPtrFromId(ELanguages language, int id) const

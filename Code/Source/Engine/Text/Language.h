@@ -19,9 +19,10 @@ public:
     void SetLanguage(ELanguages language) { m_current = language; }
     ELanguages GetCurrentLanguage() const { return m_current; }
 
-    /// Never null: a text is empty when its id is unknown or its language is not chosen or not loaded. The pointer
-    /// stays good, across changes of language, until the texts are unloaded.
+    /// Null until a language is chosen.
     const wchar_t* GetStringPtrFromId(int id) const;
+    /// Empty when the id is unknown or the language is not loaded. A text stays where it is, across changes of
+    /// language, until the texts are unloaded.
     const wchar_t* GetStringPtrFromId(ELanguages language, int id) const;
 
 private:

@@ -1,9 +1,9 @@
 #include "Engine/Text/LanguageType.h"
 
+#include "Engine/Core/ByteReader.h"
 #include "Engine/Files/FileSystem.h"
 
 #include <array>
-#include <utility>
 
 namespace
 {
@@ -12,28 +12,22 @@ constexpr std::array kFileNames = {"Data\\Lang\\English.txt",        "Data\\Lang
                                    "Data\\Lang\\Spanish.txt",        "Data\\Lang\\American.txt",
                                    "Data\\Lang\\AmericanFrench.txt", "Data\\Lang\\AmericanSpanish.txt"};
 
-std::vector<std::wstring> SplitStrings(std::span<const std::uint8_t> file)
+/// An odd last byte is no character, and is dropped.
+std::wstring ReadUnits(std::span<const std::uint8_t> file)
 {
-    std::vector<std::wstring> strings;
-    std::wstring current;
-    for (std::size_t i = 0; i + 1 < file.size(); i += 2)
-    {
-        const auto unit = static_cast<wchar_t>(file[i] | file[i + 1] << 8);
-        if (unit == 0)
-            strings.push_back(std::exchange(current, {}));
-        else
-            current.push_back(unit);
-    }
-    if (!current.empty())
-        strings.push_back(std::move(current));
-    return strings;
+    ByteReader reader(file, std::endian::little);
+    std::wstring units;
+    while (reader.GetRemaining() >= sizeof(std::uint16_t))
+        units += reader.Read<std::uint16_t>();
+    return units;
 }
 } // namespace
 
 void LanguageType::Initialise(ELanguages type)
 {
     m_type = type;
-    m_strings.clear();
+    m_buffer.clear();
+    m_starts.Delete();
 }
 
 void LanguageType::Terminate()
@@ -48,11 +42,16 @@ bool LanguageType::LoadLanguage()
     const auto file = FileSystem::ReadWholeFile(kFileNames[m_type]);
     if (!file)
         return false;
-    m_strings = SplitStrings(*file);
+
+    m_buffer = ReadUnits(*file);
+    m_starts.Clear();
+    for (int unit = 0; unit < std::ssize(m_buffer); ++unit)
+        if (unit == 0 || m_buffer[unit - 1] == 0)
+            m_starts.Append(unit);
     return true;
 }
 
 const wchar_t* LanguageType::GetStringPtrFromId(int id) const
 {
-    return id >= 0 && id < std::ssize(m_strings) ? m_strings[id].c_str() : L"";
+    return id >= 0 && id < m_starts.GetSize() ? &m_buffer[m_starts[id]] : L"";
 }

@@ -1,10 +1,10 @@
 /// The texts of one language, read from a file of 0-terminated UTF-16LE strings whose ids are their places in it.
 #pragma once
 
+#include "Engine/Core/Array.h"
 #include "Engine/Text/Languages.h"
 
 #include <string>
-#include <vector>
 
 class LanguageType
 {
@@ -20,5 +20,7 @@ public:
 
 private:
     ELanguages m_type = LANGUAGES_NONE;
-    std::vector<std::wstring> m_strings;
+    std::wstring m_buffer;
+    /// Where each string begins in the buffer.
+    Array<int> m_starts;
 };
