@@ -1,6 +1,7 @@
 #include "Console/DVD.h"
 
 #include "Console/Host/Host.h"
+#include "Console/MEM.h"
 
 #include <algorithm>
 #include <cctype>
@@ -126,7 +127,7 @@ void DVDClose(DVDFileInfo& info)
 bool DVDReadAsyncPrio(DVDFileInfo& info, std::span<std::uint8_t> buffer, int offset, int)
 {
     const bool inFile = offset >= 0 && offset + std::ssize(buffer) < info.length + DVD_TRANSFER_UNIT;
-    if (info.cb.entry == -1 || !inFile || buffer.size() % DVD_TRANSFER_UNIT != 0)
+    if (info.cb.entry == -1 || !inFile || !MEMIsTransferable(buffer))
         return false;
     info.cb = {DVD_STATE_BUSY, info.cb.entry, offset, buffer};
     return true;

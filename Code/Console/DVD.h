@@ -16,7 +16,7 @@ enum DVDState : int
     DVD_STATE_RETRY = 11
 };
 
-/// Reads move whole units of this many bytes.
+/// Reads move whole units of this many bytes, to an address that is a multiple of it.
 constexpr int DVD_TRANSFER_UNIT = 32;
 
 /// A read in progress. Its members are the library's own.

@@ -13,3 +13,8 @@ void MEMFree(void* block)
 {
     std::free(block);
 }
+
+bool MEMIsTransferable(std::span<const std::uint8_t> buffer)
+{
+    return reinterpret_cast<std::uintptr_t>(buffer.data()) % kMEMAlignment == 0 && buffer.size() % kMEMAlignment == 0;
+}

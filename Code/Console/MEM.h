@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
 inline constexpr std::size_t kMEMAlignment = 32;
 
@@ -9,3 +11,6 @@ inline constexpr std::size_t kMEMAlignment = 32;
 void* MEMAllocate(std::size_t size);
 /// Null is ignored.
 void MEMFree(void* block);
+
+/// Whether the drive or the save memory could transfer this buffer: it is aligned, and so is its length.
+bool MEMIsTransferable(std::span<const std::uint8_t> buffer);

@@ -1,6 +1,7 @@
 #include "Console/NAND.h"
 
 #include "Console/Host/Host.h"
+#include "Console/MEM.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -160,15 +161,15 @@ int Commit(const std::string& name, std::span<const std::uint8_t> contents)
 }
 
 /// The number of bytes that a read or a write may move, or the result that stops it.
-int Allowance(const NANDFileInfo& info, NANDAccess access, std::size_t size)
+int Allowance(const NANDFileInfo& info, NANDAccess access, std::span<const std::uint8_t> buffer)
 {
-    if (!info.open || size % NAND_TRANSFER_UNIT != 0)
+    if (!info.open || !MEMIsTransferable(buffer))
         return NAND_RESULT_INVALID;
     if (info.access != access)
         return NAND_RESULT_ACCESS;
-    if (access == NAND_ACCESS_WRITE && info.position + size > kMaxFileSize)
+    if (access == NAND_ACCESS_WRITE && info.position + buffer.size() > kMaxFileSize)
         return NAND_RESULT_FULL;
-    const int wanted = static_cast<int>(std::min<std::size_t>(size, kMaxFileSize));
+    const int wanted = static_cast<int>(std::min<std::size_t>(buffer.size(), kMaxFileSize));
     const int fault = Fault(access == NAND_ACCESS_READ ? NANDStep::Read : NANDStep::Write, info.name);
     return fault == NAND_RESULT_OK ? wanted : std::min(fault, wanted);
 }
@@ -230,7 +231,7 @@ int NANDOpen(std::string_view name, NANDFileInfo& info, NANDAccess access)
 
 int NANDRead(NANDFileInfo& info, std::span<std::uint8_t> buffer)
 {
-    const int allowed = Allowance(info, NAND_ACCESS_READ, buffer.size());
+    const int allowed = Allowance(info, NAND_ACCESS_READ, buffer);
     if (allowed < 0)
         return allowed;
     const std::size_t count = std::min<std::size_t>(allowed, info.contents.size() - info.position);
@@ -241,7 +242,7 @@ int NANDRead(NANDFileInfo& info, std::span<std::uint8_t> buffer)
 
 int NANDWrite(NANDFileInfo& info, std::span<const std::uint8_t> data)
 {
-    const int allowed = Allowance(info, NAND_ACCESS_WRITE, data.size());
+    const int allowed = Allowance(info, NAND_ACCESS_WRITE, data);
     if (allowed != std::ssize(data))
     {
         info.writeFailed = true;

@@ -50,7 +50,7 @@ enum NANDCheckAnswer : unsigned
 };
 
 constexpr int NAND_BLOCK_SIZE = 16384;
-/// Reads and writes move whole units of this many bytes.
+/// Reads and writes move whole units of this many bytes, at an address that is a multiple of it.
 constexpr int NAND_TRANSFER_UNIT = 32;
 
 /// An open file. Its members are the library's own.

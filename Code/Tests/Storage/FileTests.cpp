@@ -1,5 +1,6 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/FileWII.h"
+#include "Engine/Platform/MemoryManager.h"
 #include "Engine/Text/Language.h"
 #include "Tests/Storage/Pattern.h"
 #include "Tests/Support/ConsoleTest.h"
@@ -38,6 +39,22 @@ TEST_F(Disc, ReadStaysInsideTheCallersBufferAndGoesOnAtTheNextUnit)
     ASSERT_TRUE(file.Read(buffer));
     EXPECT_EQ(buffer, Bytes(contents.begin() + 32, contents.begin() + 37));
     EXPECT_FALSE(file.Read(buffer));
+}
+
+TEST_F(Disc, TheDriveRefusesAnUnalignedBufferButAFileReadsIntoOne)
+{
+    AddDiscFile("A", Pattern(DVD_TRANSFER_UNIT));
+    TransferBuffer memory(2 * std::size_t{DVD_TRANSFER_UNIT});
+    const std::span unaligned = std::span(memory).subspan(1, DVD_TRANSFER_UNIT);
+
+    DVDFileInfo info;
+    ASSERT_TRUE(DVDOpen("A", info));
+    EXPECT_FALSE(DVDReadAsyncPrio(info, unaligned, 0, 0));
+
+    FileWII file;
+    ASSERT_TRUE(file.Open("A", File::FILEMODE_BINARY));
+    ASSERT_TRUE(file.Read(unaligned));
+    EXPECT_EQ(Bytes(unaligned.begin(), unaligned.end()), Pattern(DVD_TRANSFER_UNIT));
 }
 
 TEST_F(Disc, AMissingFileIsEmptyAndNamedOnce)
@@ -102,7 +119,7 @@ TEST_F(Texts, AreNumberedInTheirOrderInTheFile)
     Language& language = Language::GetInstance();
     language.Initialise();
     language.LoadLanguages(std::array{LANGUAGES_ENGLISH, LANGUAGES_FRENCH, LANGUAGES_GERMAN});
-    EXPECT_STREQ(language.GetStringPtrFromId(0), L"") << "no language is chosen yet";
+    EXPECT_EQ(language.GetStringPtrFromId(0), nullptr) << "no language is chosen yet";
 
     language.SetLanguage(LANGUAGES_ENGLISH);
     EXPECT_STREQ(language.GetStringPtrFromId(0), L"Hi");

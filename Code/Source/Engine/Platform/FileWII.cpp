@@ -1,10 +1,10 @@
 #include "Engine/Platform/FileWII.h"
 
+#include "Engine/Platform/MemoryManager.h"
 #include "Engine/Platform/PowerReset_WII.h"
 #include "Engine/Platform/ROMFont_WII.h"
 
 #include <algorithm>
-#include <array>
 
 namespace
 {
@@ -78,21 +78,13 @@ bool FileWII::Read(std::span<std::uint8_t> buffer)
     if (!m_open || std::ssize(buffer) > m_size - m_position)
         return false;
 
-    // The caller's buffer need not have room for a whole last unit, so what belongs there comes by way of our own.
-    const std::size_t tailSize = buffer.size() % DVD_TRANSFER_UNIT;
-    std::array<std::uint8_t, DVD_TRANSFER_UNIT> lastUnit{};
-    if (!ReadUnits(buffer.first(buffer.size() - tailSize)) || (tailSize > 0 && !ReadUnits(lastUnit)))
-        return false;
-    std::copy_n(lastUnit.begin(), tailSize, buffer.last(tailSize).begin());
-    return true;
-}
-
-bool FileWII::ReadUnits(std::span<std::uint8_t> buffer)
-{
-    if (!DVDReadAsyncPrio(m_info, buffer, m_position, kReadPriority))
+    // The drive needs a buffer that is aligned and has room for a whole last unit, which the caller's need not be.
+    TransferBuffer units = CreateTransferBuffer(buffer.size(), DVD_TRANSFER_UNIT);
+    if (!DVDReadAsyncPrio(m_info, units, m_position, kReadPriority))
         return false;
     CheckDiscErrors();
-    m_position += static_cast<int>(buffer.size());
+    m_position += static_cast<int>(units.size());
+    std::copy_n(units.begin(), buffer.size(), buffer.begin());
     return true;
 }
 

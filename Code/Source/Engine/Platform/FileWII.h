@@ -13,13 +13,13 @@ public:
     static std::string BuildFileName(std::string_view name);
 
     /// The texts are Latin-1, already broken into lines, and are copied.
-    static void SetNoDiskMessage(std::string_view text) { s_noDiskMessage = text; }
-    static void SetWrongDiskMessage(std::string_view text) { s_wrongDiskMessage = text; }
-    static void SetRetryMessage(std::string_view text) { s_retryMessage = text; }
-    static const char* GetNoDiskMessage() { return s_noDiskMessage.c_str(); }
-    static const char* GetWrongDiskMessage() { return s_wrongDiskMessage.c_str(); }
-    static const char* GetRetryMessage() { return s_retryMessage.c_str(); }
-    static const char* GetFatalErrorMessage() { return "The game disc has failed.\nSwitch off, then start again."; }
+    static void SetNoDiskMessage(std::string_view text) { m_pNoDiskMessage = text; }
+    static void SetWrongDiskMessage(std::string_view text) { m_pWrongDiskMessage = text; }
+    static void SetRetryMessage(std::string_view text) { m_pRetryMessage = text; }
+    static const char* GetNoDiskMessage() { return m_pNoDiskMessage.c_str(); }
+    static const char* GetWrongDiskMessage() { return m_pWrongDiskMessage.c_str(); }
+    static const char* GetRetryMessage() { return m_pRetryMessage.c_str(); }
+    static const char* GetFatalErrorMessage() { return m_pFatalErrorMessage; }
 
     bool Open(std::string_view name, EFileMode mode) override;
     bool Close() override;
@@ -31,12 +31,12 @@ public:
     bool Read(std::span<std::uint8_t> buffer) override;
 
 private:
-    bool ReadUnits(std::span<std::uint8_t> buffer);
     void CheckDiscErrors();
 
-    static inline std::string s_noDiskMessage;
-    static inline std::string s_wrongDiskMessage;
-    static inline std::string s_retryMessage;
+    static inline std::string m_pNoDiskMessage;
+    static inline std::string m_pWrongDiskMessage;
+    static inline std::string m_pRetryMessage;
+    static constexpr const char* m_pFatalErrorMessage = "The game disc has failed.\nSwitch off, then start again.";
 
     DVDFileInfo m_info;
     int m_position = 0;

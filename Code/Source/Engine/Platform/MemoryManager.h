@@ -26,5 +26,11 @@ struct MEM2Allocator
     bool operator==(const MEM2Allocator&) const = default;
 };
 
-/// Bytes on their way to or from the save memory.
+/// Bytes on their way to or from the disc or the save memory.
 using TransferBuffer = std::vector<std::uint8_t, MEM2Allocator<std::uint8_t>>;
+
+/// Zeros: `size` of them, rounded up to whole units.
+inline TransferBuffer CreateTransferBuffer(std::size_t size, std::size_t unit)
+{
+    return TransferBuffer((size + unit - 1) / unit * unit);
+}

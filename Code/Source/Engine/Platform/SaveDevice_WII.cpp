@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr std::uint8_t kPermissions = NAND_PERM_OWNER_READ | NAND_PERM_OWNER_WRITE | NAND_PERM_GROUP_READ;
+constexpr std::uint8_t gPermissions = NAND_PERM_OWNER_READ | NAND_PERM_OWNER_WRITE | NAND_PERM_GROUP_READ;
 
 /// The first that applies is the one that the player is told of.
 constexpr std::array<std::pair<NANDCheckAnswer, SaveDevice::EDeviceError>, 4> kShortages = {{
@@ -55,13 +55,13 @@ int OpenForWriting(std::string_view name, NANDFileInfo& file)
     const int result = NANDOpen(name, file, NAND_ACCESS_WRITE);
     if (result != NAND_RESULT_NOEXISTS)
         return result;
-    const int created = NANDCreate(name, kPermissions);
+    const int created = NANDCreate(name, gPermissions);
     return created == NAND_RESULT_OK ? NANDOpen(name, file, NAND_ACCESS_WRITE) : created;
 }
 
 TransferBuffer Padded(std::span<const std::uint8_t> data, std::size_t unit)
 {
-    TransferBuffer buffer((data.size() + unit - 1) / unit * unit);
+    TransferBuffer buffer = CreateTransferBuffer(data.size(), unit);
     std::ranges::copy(data, buffer.begin());
     return buffer;
 }
@@ -128,7 +128,7 @@ bool SaveDevice_WII::ReadFile(std::string_view name, std::span<std::uint8_t> dat
     if (const int result = NANDOpen(name, file, NAND_ACCESS_READ); result != NAND_RESULT_OK)
         return Fail(ToOpenError(result));
 
-    TransferBuffer buffer = Padded(data, NAND_TRANSFER_UNIT);
+    TransferBuffer buffer = CreateTransferBuffer(data.size(), NAND_TRANSFER_UNIT);
     const int count = NANDRead(file, buffer);
     EDeviceError error = DEVICEERROR_NONE;
     if (count != std::ssize(buffer))
