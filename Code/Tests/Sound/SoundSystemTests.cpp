@@ -1,3 +1,4 @@
+#include "Console/DVD.h"
 #include "Console/VI.h"
 #include "Engine/Platform/SoundSystemWII.h"
 #include "Tests/Support/ConsoleTest.h"

@@ -11,6 +11,9 @@ namespace
 {
 constexpr std::size_t kFifoSize = 0x80000;
 
+/// The output stays black until the first frame is finished.
+bool gbBlackOff = false;
+
 std::span<std::byte> GetFifo()
 {
     static auto* const s_fifo = static_cast<std::byte*>(MemoryManager_MEM1Allocate(kFifoSize));
@@ -46,53 +49,53 @@ void GraphicsDevice::SetDeviceClearColour(int red, int green, int blue)
 GraphicsDevice_Platform::GraphicsDevice_Platform(GraphicsDevice::EDeviceMode mode)
 {
     VIInit();
-    s_renderMode = mode == GraphicsDevice::DEVICEMODE_NTSC480 ? GXNtsc480IntDf : GXPal528IntDf;
-    s_outputOn = false;
-    VIConfigure(s_renderMode);
+    m_pRenderMode = mode == GraphicsDevice::DEVICEMODE_NTSC480 ? &GXNtsc480IntDf : &GXPal528IntDf;
+    gbBlackOff = false;
+    VIConfigure(*m_pRenderMode);
 
     GXInit(GetFifo());
-    SetFullViewport(s_renderMode);
+    SetFullViewport(*m_pRenderMode);
     LoadScreenProjection();
 
-    GXCopyFrame(s_frameBuffers[0]);
-    VISetNextFrameBuffer(s_frameBuffers[0]);
+    GXCopyFrame(m_pFrameBuffer[0]);
+    VISetNextFrameBuffer(m_pFrameBuffer[0]);
     VIFlush();
-    s_activeFrameBuffer = 1;
+    m_ActiveFrameBuffer = 1;
     VIWaitForRetrace();
 }
 
 void GraphicsDevice_Platform::PreUpdate()
 {
-    GXSetCopyClear(s_clearColour);
-    SetFullViewport(s_renderMode);
+    GXSetCopyClear(m_ClearColour);
+    SetFullViewport(*m_pRenderMode);
 }
 
 void GraphicsDevice_Platform::PostUpdate()
 {
-    VIFrameBuffer& buffer = s_frameBuffers[s_activeFrameBuffer];
+    VIFrameBuffer& buffer = m_pFrameBuffer[m_ActiveFrameBuffer];
     GXCopyFrame(buffer);
     VISetNextFrameBuffer(buffer);
-    if (!std::exchange(s_outputOn, true))
+    if (!std::exchange(gbBlackOff, true))
         VISetBlack(false);
     VIFlush();
     VIWaitForRetrace();
-    s_activeFrameBuffer = 1 - s_activeFrameBuffer;
+    m_ActiveFrameBuffer = 1 - m_ActiveFrameBuffer;
 }
 
 void GraphicsDevice_Platform::SetClearColour(int red, int green, int blue)
 {
-    s_clearColour = {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
+    m_ClearColour = {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
 }
 
 void GraphicsDevice_Platform::ForceClearFrameBuffer()
 {
-    GXCopyFrame(s_frameBuffers[s_activeFrameBuffer]);
+    GXCopyFrame(m_pFrameBuffer[m_ActiveFrameBuffer]);
 }
 
 void GraphicsDevice_Platform::LoadScreenProjection()
 {
-    const float top = 0.5f * static_cast<float>(s_renderMode.height);
-    const float right = 0.5f * static_cast<float>(s_renderMode.width);
+    const float top = 0.5f * static_cast<float>(m_pRenderMode->height);
+    const float right = 0.5f * static_cast<float>(m_pRenderMode->width);
     GXSetProjection(MTXOrthographic(top, -top, -right, right));
     GXSetPositionMatrix(MTXIdentity());
 }

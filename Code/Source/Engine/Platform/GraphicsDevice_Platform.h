@@ -18,11 +18,11 @@ public:
     static void PreUpdate();
     static void PostUpdate();
 
-    static const VIRenderMode& GetRenderMode() { return s_renderMode; }
-    static int GetDeviceWidth() { return s_renderMode.width; }
-    static int GetDeviceHeight() { return s_renderMode.height; }
+    static const VIRenderMode& GetRenderMode() { return *m_pRenderMode; }
+    static int GetDeviceWidth() { return m_pRenderMode->width; }
+    static int GetDeviceHeight() { return m_pRenderMode->height; }
 
-    static GXColour GetClearColour() { return s_clearColour; }
+    static GXColour GetClearColour() { return m_ClearColour; }
     static void SetClearColour(int red, int green, int blue);
     /// Throws away what has been drawn of this frame.
     static void ForceClearFrameBuffer();
@@ -30,11 +30,10 @@ public:
     static void LoadScreenProjection();
 
 private:
-    static inline VIRenderMode s_renderMode = GXPal528IntDf;
-    static inline std::array<VIFrameBuffer, 2> s_frameBuffers;
-    static inline int s_activeFrameBuffer = 0;
-    static inline GXColour s_clearColour;
-    static inline bool s_outputOn = false;
+    static inline const VIRenderMode* m_pRenderMode = &GXPal528IntDf;
+    static inline std::array<VIFrameBuffer, 2> m_pFrameBuffer;
+    static inline int m_ActiveFrameBuffer = 0;
+    static inline GXColour m_ClearColour;
 };
 
 } // namespace GFX

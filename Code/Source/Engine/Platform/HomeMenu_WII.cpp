@@ -23,7 +23,7 @@ void HomeMenu_WII::Initialise()
 
 void HomeMenu_WII::Update()
 {
-    if (s_inHomeMenu)
+    if (m_bInHomeMenu)
         Run();
     else if (std::ranges::any_of(InputSystemWII::GetInstance().GetWIIPads(), IsHomePressed))
         Open();
@@ -32,7 +32,7 @@ void HomeMenu_WII::Update()
 void HomeMenu_WII::Render()
 {
     GXSetCopyClear(GXColour{});
-    if (s_inHomeMenu && s_frameCountSinceActive > 0)
+    if (m_bInHomeMenu && m_FrameCountSinceActive > 0)
         HBMDraw();
 }
 
@@ -41,20 +41,20 @@ void HomeMenu_WII::Open()
     SoundSystemWII::GetInstance().Mute(true);
     HBMCreate(s_language);
     GFX::GraphicsDevice_Platform::ForceClearFrameBuffer();
-    s_inHomeMenu = true;
-    s_frameCountSinceActive = 0;
+    m_bInHomeMenu = true;
+    m_FrameCountSinceActive = 0;
 }
 
 void HomeMenu_WII::Run()
 {
-    ++s_frameCountSinceActive;
+    ++m_FrameCountSinceActive;
     HBMRemotes remotes;
     for (int channel = 0; channel < kWPADChannelCount; ++channel)
     {
         std::optional<KPADStatus>& remote = remotes[channel];
         remote = InputSystemWII::ReadRemote(channel);
         // What was pressed as the menu opened was meant for the game.
-        if (remote && s_frameCountSinceActive == 1)
+        if (remote && m_FrameCountSinceActive == 1)
             remote = KPADStatus{};
     }
 
@@ -79,5 +79,5 @@ void HomeMenu_WII::Close()
     GFX::GraphicsDevice_Platform::LoadScreenProjection();
     InputSystemWII::GetInstance().ClearControllers();
     GFX::GraphicsDevice_Platform::ForceClearFrameBuffer();
-    s_inHomeMenu = false;
+    m_bInHomeMenu = false;
 }

@@ -10,7 +10,7 @@ public:
     /// Does not return if the player restarts or quits.
     static void Update();
     static void Render();
-    static bool IsInHomeMenu() { return s_inHomeMenu; }
+    static bool IsInHomeMenu() { return m_bInHomeMenu; }
 
 private:
     static void Open();
@@ -18,6 +18,6 @@ private:
     static void Close();
 
     static inline ESCLanguage s_language = SC_LANGUAGE_ENGLISH;
-    static inline bool s_inHomeMenu = false;
-    static inline int s_frameCountSinceActive = 0;
+    static inline bool m_bInHomeMenu = false;
+    static inline int m_FrameCountSinceActive = 0;
 };

@@ -31,12 +31,12 @@ void PowerReset_WII::Initialise()
 
 void PowerReset_WII::Update()
 {
-    if (!s_doPower && !s_doReset)
+    if (!m_bDoPower && !m_bDoReset)
         return;
 
     if (!HomeMenu_WII::IsInHomeMenu())
         StopSoundAndPicture();
-    if (s_doPower)
+    if (m_bDoPower)
         OSShutdownSystem();
     if (HomeMenu_WII::IsInHomeMenu())
         FadeOutHomeMenu();
@@ -45,29 +45,29 @@ void PowerReset_WII::Update()
 
 void PowerReset_WII::SetEnabled(bool enabled)
 {
-    if (!s_enabled)
+    if (!m_bEnabled)
     {
         OSSetResetCallback(ResetCallback);
         OSSetPowerCallback(PowerCallback);
     }
-    s_enabled = enabled;
+    m_bEnabled = enabled;
 }
 
 void PowerReset_WII::Force(bool power, bool reset)
 {
-    s_doPower = power;
-    s_doReset = reset;
+    m_bDoPower = power;
+    m_bDoReset = reset;
     Update();
 }
 
 void PowerReset_WII::PowerCallback()
 {
-    s_doPower |= s_enabled;
-    ++s_powerPressedCount;
+    m_bDoPower |= m_bEnabled;
+    ++m_PowerButtonPressedCount;
 }
 
 void PowerReset_WII::ResetCallback()
 {
-    s_doReset |= s_enabled;
-    ++s_resetPressedCount;
+    m_bDoReset |= m_bEnabled;
+    ++m_ResetButtonPressedCount;
 }

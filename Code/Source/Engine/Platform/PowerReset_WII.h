@@ -13,17 +13,17 @@ public:
     /// Acts at once as if the buttons had been pressed.
     static void Force(bool power, bool reset);
 
-    static int GetPowerPressedCount() { return s_powerPressedCount; }
-    static int GetResetPressedCount() { return s_resetPressedCount; }
-    static void ResetPowerResetPressedCount() { s_powerPressedCount = s_resetPressedCount = 0; }
+    static int GetPowerPressedCount() { return m_PowerButtonPressedCount; }
+    static int GetResetPressedCount() { return m_ResetButtonPressedCount; }
+    static void ResetPowerResetPressedCount() { m_PowerButtonPressedCount = m_ResetButtonPressedCount = 0; }
 
 private:
     static void PowerCallback();
     static void ResetCallback();
 
-    static inline bool s_enabled = false;
-    static inline bool s_doPower = false;
-    static inline bool s_doReset = false;
-    static inline int s_powerPressedCount = 0;
-    static inline int s_resetPressedCount = 0;
+    static inline bool m_bEnabled = false;
+    static inline bool m_bDoPower = false;
+    static inline bool m_bDoReset = false;
+    static inline int m_PowerButtonPressedCount = 0;
+    static inline int m_ResetButtonPressedCount = 0;
 };

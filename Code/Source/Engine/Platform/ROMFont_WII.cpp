@@ -22,9 +22,9 @@ int GetFirstLineWidth(const OSFont& font, std::string_view message)
 
 void ROMFont_WII::Initialise(GraphicsDevice& device, int maxLineWidth)
 {
-    s_font = &OSInitFont();
-    s_device = &device;
-    s_maxLineWidth = maxLineWidth;
+    m_pFontBuffer = &OSInitFont();
+    m_pGraphicsDevice = &device;
+    m_MaxLineWidth = maxLineWidth;
 }
 
 std::string ROMFont_WII::Format(std::string_view message)
@@ -34,7 +34,7 @@ std::string ROMFont_WII::Format(std::string_view message)
     int width = 0;
     for (char& character : text)
     {
-        if (character == ' ' && width >= s_maxLineWidth)
+        if (character == ' ' && width >= m_MaxLineWidth)
             character = '\n';
         if (character == '\n')
             width = 0;
@@ -46,13 +46,13 @@ std::string ROMFont_WII::Format(std::string_view message)
 
 void ROMFont_WII::RenderString(std::string_view message)
 {
-    if (!s_device)
+    if (!m_pGraphicsDevice)
     {
         VIWaitForRetrace();
         return;
     }
 
-    s_device->PreUpdate();
+    m_pGraphicsDevice->PreUpdate();
     GXSetCopyClear(GXColour{});
     GraphicsDevice_Platform::ForceClearFrameBuffer();
     GraphicsDevice_Platform::LoadScreenProjection();
@@ -60,7 +60,7 @@ void ROMFont_WII::RenderString(std::string_view message)
     GXSetBlendMode(GX_BLEND_ADD);
     LoadSheet();
 
-    const int left = -GetFirstLineWidth(*s_font, message) / 2;
+    const int left = -GetFirstLineWidth(*m_pFontBuffer, message) / 2;
     int x = left;
     int y = kFirstLineY;
     for (const char character : message)
@@ -71,26 +71,26 @@ void ROMFont_WII::RenderString(std::string_view message)
             y -= kLineSpacing;
             continue;
         }
-        const OSFontGlyph& glyph = OSGetFontTexture(*s_font, character);
+        const OSFontGlyph& glyph = OSGetFontTexture(*m_pFontBuffer, character);
         DrawCell(x, y, glyph.s, glyph.t);
         x += glyph.width;
     }
 
     GXSetTextureMatrix(MTXIdentity());
-    s_device->PostUpdate();
+    m_pGraphicsDevice->PostUpdate();
 }
 
 /// Texture coordinates are in the font's pixels from here on.
 void ROMFont_WII::LoadSheet()
 {
-    GXBindTexture(s_font->sheet);
-    GXSetTextureMatrix(MTXScale(1.0f / s_font->sheetWidth, 1.0f / s_font->sheetHeight));
+    GXBindTexture(m_pFontBuffer->sheet);
+    GXSetTextureMatrix(MTXScale(1.0f / m_pFontBuffer->sheetWidth, 1.0f / m_pFontBuffer->sheetHeight));
 }
 
 void ROMFont_WII::DrawCell(int x, int y, int s, int t)
 {
-    const int width = s_font->cellWidth;
-    const int height = s_font->cellHeight;
+    const int width = m_pFontBuffer->cellWidth;
+    const int height = m_pFontBuffer->cellHeight;
     GXBegin(GX_QUADS, 4);
     GXVertex(x, y, {}, s, t + height);
     GXVertex(x + width, y, {}, s + width, t + height);

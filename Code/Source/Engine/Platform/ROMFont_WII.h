@@ -27,9 +27,9 @@ private:
     static void LoadSheet();
     static void DrawCell(int x, int y, int s, int t);
 
-    static inline const OSFont* s_font = nullptr;
-    static inline GraphicsDevice* s_device = nullptr;
-    static inline int s_maxLineWidth = std::numeric_limits<int>::max();
+    static inline const OSFont* m_pFontBuffer = nullptr;
+    static inline GraphicsDevice* m_pGraphicsDevice = nullptr;
+    static inline int m_MaxLineWidth = std::numeric_limits<int>::max();
 };
 
 } // namespace GFX

@@ -34,12 +34,12 @@ std::vector<std::uint8_t> SaveBanner::Build(std::wstring_view title, std::wstrin
 {
     NANDBannerHeader header;
     NANDInitBanner(header, kFlags, title, subtitle);
-    for (int icon = 0; icon < kIconCount; ++icon)
+    for (int icon = 0; icon < gIconCount; ++icon)
         NANDSetIconSpeed(header, icon, kIconSpeed);
 
     ByteWriter writer(std::endian::big);
     writer.WriteBytes(header.bytes);
     AppendPictures(writer, "data/banner/banner.tpl", 1, kPictureSize);
-    AppendPictures(writer, "data/banner/icon.tpl", kIconCount, kIconSize);
+    AppendPictures(writer, "data/banner/icon.tpl", gIconCount, kIconSize);
     return writer.TakeBytes();
 }

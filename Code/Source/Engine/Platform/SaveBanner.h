@@ -12,8 +12,8 @@ constexpr std::string_view kFilename = "banner.bin";
 constexpr int kHeaderSize = 160;
 constexpr int kPictureSize = 192 * 64 * 2;
 constexpr int kIconSize = 48 * 48 * 2;
-constexpr int kIconCount = 8;
-constexpr int kFileSize = kHeaderSize + kPictureSize + kIconSize * kIconCount;
+constexpr int gIconCount = 8;
+constexpr int kFileSize = kHeaderSize + kPictureSize + kIconSize * gIconCount;
 
 /// The pictures come from the disc. One that it cannot supply is left blank.
 std::vector<std::uint8_t> Build(std::wstring_view title, std::wstring_view subtitle);

@@ -1,6 +1,8 @@
 #include "Engine/Platform/SoundSystemWII.h"
 
 #include "Console/AI.h"
+#include "Console/AX.h"
+#include "Console/DVD.h"
 #include "Console/MIX.h"
 #include "Console/OS.h"
 #include "Console/SC.h"
@@ -14,6 +16,36 @@ namespace
 constexpr int kVoicePriority = 15;
 constexpr OSTime kStopPollTicks = 100 * kOSTicksPerMillisecond;
 
+enum VoiceChannelState : int
+{
+    VOICECHANNEL_FREE,
+    VOICECHANNEL_START,
+    VOICECHANNEL_STARTED,
+    VOICECHANNEL_PLAYING,
+    VOICECHANNEL_STOP
+};
+
+enum StreamState : int
+{
+    STREAMSTATE_IDLE = 0,
+    STREAMSTATE_PLAYING = 2,
+    STREAMSTATE_STOP = 3,
+    STREAMSTATE_STOPPED = 4
+};
+
+struct VoiceChannel
+{
+    AXVoice* voice = nullptr;
+    VoiceChannelState state = VOICECHANNEL_FREE;
+};
+
+// All that the game shares with the mixer's callbacks. The channels go by their voices' indices.
+std::array<VoiceChannel, AX_MAX_VOICES> gAXChannels;
+AXVoice* gpStream = nullptr;
+StreamState gStreamFlag = STREAMSTATE_IDLE;
+
+DVDCommandBlock gStreamInfo;
+
 /// Volumes come from the save file, so this takes any float, a NaN included.
 int ToMixerVolume(float volume)
 {
@@ -25,6 +57,66 @@ void ReleaseVoice(AXVoice& voice)
     AXSetVoiceState(voice, AX_STATE_STOP);
     MIXReleaseChannel(voice);
     AXFreeVoice(voice);
+}
+
+void ServiceChannel(VoiceChannel& channel)
+{
+    if (channel.state == VOICECHANNEL_START)
+    {
+        AXSetVoiceState(*channel.voice, AX_STATE_RUN);
+        channel.state = VOICECHANNEL_STARTED;
+    }
+    else if (channel.state == VOICECHANNEL_STARTED)
+    {
+        channel.state = VOICECHANNEL_PLAYING;
+    }
+    else if (channel.state == VOICECHANNEL_STOP || AXGetVoiceState(*channel.voice) == AX_STATE_STOP)
+    {
+        ReleaseVoice(*channel.voice);
+        channel = {};
+    }
+}
+
+void ServiceStream()
+{
+    if (gStreamFlag == STREAMSTATE_STOP)
+    {
+        if (gpStream)
+            ReleaseVoice(*gpStream);
+        gpStream = nullptr;
+        gStreamFlag = STREAMSTATE_STOPPED;
+    }
+    else if (gStreamFlag == STREAMSTATE_STOPPED)
+    {
+        gStreamFlag = STREAMSTATE_IDLE;
+    }
+}
+
+void AudioFrameCallback()
+{
+    MIXUpdateSettings();
+    for (VoiceChannel& channel : gAXChannels)
+    {
+        if (channel.voice)
+            ServiceChannel(channel);
+    }
+    ServiceStream();
+}
+
+void VoiceCallback(AXVoice& voice)
+{
+    gAXChannels[AXGetVoiceIndex(voice)] = {};
+    if (gpStream == &voice)
+        gpStream = nullptr;
+}
+
+/// Null when the slot is free, is the music's, or has lost its voice.
+VoiceChannel* FindChannel(const SoundSystem& system, int slot)
+{
+    const int index = system.GetSampleInstance(slot).GetInstanceId();
+    if (slot == SoundSystem::kStreamSlot || index == SampleInstance::kNoId || !gAXChannels[index].voice)
+        return nullptr;
+    return &gAXChannels[index];
 }
 } // namespace
 
@@ -57,9 +149,9 @@ void SoundSystemWII::Terminate()
     // The mixer goes first, because its voices point into the samples and the music.
     AXQuit();
     AIReset();
-    m_channels = {};
-    m_streamVoice = nullptr;
-    m_streamState = STREAMSTATE_IDLE;
+    gAXChannels = {};
+    gpStream = nullptr;
+    gStreamFlag = STREAMSTATE_IDLE;
     UnloadStream();
     SoundSystem::Terminate();
 }
@@ -68,7 +160,7 @@ void SoundSystemWII::Update()
 {
     for (int slot = 0; slot < kSampleSlots; ++slot)
     {
-        if (IsChannelActive(slot) && !FindChannel(slot))
+        if (IsChannelActive(slot) && !FindChannel(*this, slot))
             SoundSystem::StopChannel(slot);
     }
 }
@@ -80,15 +172,15 @@ SampleInstance* SoundSystemWII::PlaySample(const SoundSample& sample, const Samp
     AXVoice* voice = instance ? StartInstance(*instance, *file, setting.loop) : nullptr;
     if (!voice)
         return nullptr;
-    m_channels[instance->GetInstanceId()] = {voice, VOICECHANNEL_START};
+    gAXChannels[instance->GetInstanceId()] = {voice, VOICECHANNEL_START};
     return instance;
 }
 
 void SoundSystemWII::StopChannel(int slot)
 {
-    if (slot == kStreamSlot && m_streamState == STREAMSTATE_PLAYING)
-        m_streamState = STREAMSTATE_STOP;
-    else if (VoiceChannel* channel = FindChannel(slot))
+    if (slot == kStreamSlot && gStreamFlag == STREAMSTATE_PLAYING)
+        gStreamFlag = STREAMSTATE_STOP;
+    else if (VoiceChannel* channel = FindChannel(*this, slot))
         channel->state = VOICECHANNEL_STOP;
     SoundSystem::StopChannel(slot);
 }
@@ -109,16 +201,16 @@ void SoundSystemWII::PlayStream(std::string_view name, bool loop)
         return;
     PreLoadStream(name);
     const std::optional<DspFile> file = DspFile::Parse(m_streamImage);
-    if (!file || m_streamState == STREAMSTATE_PLAYING)
+    if (!file || gStreamFlag == STREAMSTATE_PLAYING)
         return;
 
     StopStream();
-    m_streamVoice = StartInstance(*AllocateStreamInstance(), *file, loop);
-    if (!m_streamVoice)
+    gpStream = StartInstance(*AllocateStreamInstance(), *file, loop);
+    if (!gpStream)
         return;
-    AXSetVoiceState(*m_streamVoice, AX_STATE_RUN);
+    AXSetVoiceState(*gpStream, AX_STATE_RUN);
     SetStreamVolume(GetStreamVolume());
-    m_streamState = STREAMSTATE_PLAYING;
+    gStreamFlag = STREAMSTATE_PLAYING;
 }
 
 bool SoundSystemWII::StopAndUnloadStream(int)
@@ -131,16 +223,21 @@ bool SoundSystemWII::StopAndUnloadStream(int)
     return true;
 }
 
+bool SoundSystemWII::IsStreamPlaying() const
+{
+    return gStreamFlag != STREAMSTATE_IDLE;
+}
+
 void SoundSystemWII::SetStreamVolume(float volume)
 {
     SoundSystem::SetStreamVolume(volume);
-    if (m_streamVoice)
-        AXSetVoiceVe(*m_streamVoice, ToMixerVolume(GetMasterVolume() * volume));
+    if (gpStream)
+        AXSetVoiceVe(*gpStream, ToMixerVolume(GetMasterVolume() * volume));
 }
 
-SoundSystemWII::EStreamError SoundSystemWII::GetStreamError()
+SoundSystemWII::EStreamError SoundSystemWII::GetStreamError() const
 {
-    switch (m_streamVoice ? DVDGetCommandBlockStatus(m_streamInfo) : DVD_STATE_END)
+    switch (gpStream ? DVDGetCommandBlockStatus(gStreamInfo) : DVD_STATE_END)
     {
     case DVD_STATE_END:
     case DVD_STATE_BUSY:
@@ -173,61 +270,8 @@ void SoundSystemWII::Mute(bool mute)
 
     for (int slot = 0; slot < kSampleSlots; ++slot)
     {
-        if (const VoiceChannel* channel = FindChannel(slot))
+        if (const VoiceChannel* channel = FindChannel(*this, slot))
             AXSetVoiceVe(*channel->voice, ToMixerVolume(GetMasterVolume() * GetSampleVolume()));
-    }
-}
-
-void SoundSystemWII::AudioFrameCallback()
-{
-    MIXUpdateSettings();
-    SoundSystemWII& system = GetInstance();
-    for (VoiceChannel& channel : system.m_channels)
-    {
-        if (channel.voice)
-            ServiceChannel(channel);
-    }
-    system.ServiceStream();
-}
-
-void SoundSystemWII::VoiceCallback(AXVoice& voice)
-{
-    SoundSystemWII& system = GetInstance();
-    system.m_channels[AXGetVoiceIndex(voice)] = {};
-    if (system.m_streamVoice == &voice)
-        system.m_streamVoice = nullptr;
-}
-
-void SoundSystemWII::ServiceChannel(VoiceChannel& channel)
-{
-    if (channel.state == VOICECHANNEL_START)
-    {
-        AXSetVoiceState(*channel.voice, AX_STATE_RUN);
-        channel.state = VOICECHANNEL_STARTED;
-    }
-    else if (channel.state == VOICECHANNEL_STARTED)
-    {
-        channel.state = VOICECHANNEL_PLAYING;
-    }
-    else if (channel.state == VOICECHANNEL_STOP || AXGetVoiceState(*channel.voice) == AX_STATE_STOP)
-    {
-        ReleaseVoice(*channel.voice);
-        channel = {};
-    }
-}
-
-void SoundSystemWII::ServiceStream()
-{
-    if (m_streamState == STREAMSTATE_STOP)
-    {
-        if (m_streamVoice)
-            ReleaseVoice(*m_streamVoice);
-        m_streamVoice = nullptr;
-        m_streamState = STREAMSTATE_STOPPED;
-    }
-    else if (m_streamState == STREAMSTATE_STOPPED)
-    {
-        m_streamState = STREAMSTATE_IDLE;
     }
 }
 
@@ -265,15 +309,6 @@ AXVoice* SoundSystemWII::AquireVoiceADPCM(const DspFile& file, bool loop) const
     AXSetVoiceMix(*voice, volume, volume);
     AXSetVoiceVe(*voice, AX_UNITY_VOLUME);
     return voice;
-}
-
-/// Null when the slot is free, is the music's, or has lost its voice.
-SoundSystemWII::VoiceChannel* SoundSystemWII::FindChannel(int slot)
-{
-    const int index = GetSampleInstance(slot).GetInstanceId();
-    if (slot == kStreamSlot || index == SampleInstance::kNoId || !m_channels[index].voice)
-        return nullptr;
-    return &m_channels[index];
 }
 
 /// Returns once no voice is reading the music's image.

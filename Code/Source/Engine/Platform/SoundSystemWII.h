@@ -2,12 +2,11 @@
 /// frame callback carries them out.
 #pragma once
 
-#include "Console/AX.h"
-#include "Console/DVD.h"
 #include "Engine/Sound/SoundSystem.h"
 
 #include <string>
 
+class AXVoice;
 struct DspFile;
 
 class SoundSystemWII : public SoundSystem
@@ -36,10 +35,10 @@ public:
     /// Sleeps until the mixer has let go of the music.
     bool StopAndUnloadStream(int stream) override;
     bool StopAndUnloadAllStreams() override { return StopAndUnloadStream(0); }
-    bool IsStreamPlaying() const override { return m_streamState != STREAMSTATE_IDLE; }
+    bool IsStreamPlaying() const override;
     void SetStreamVolume(float volume) override;
     /// What the disc drive has to say about the music.
-    EStreamError GetStreamError();
+    EStreamError GetStreamError() const;
 
     /// Sounds and music play on through a pause.
     bool PauseAll() override { return true; }
@@ -49,48 +48,14 @@ public:
     void Mute(bool mute);
 
 private:
-    enum VoiceChannelState : int
-    {
-        VOICECHANNEL_FREE,
-        VOICECHANNEL_START,
-        VOICECHANNEL_STARTED,
-        VOICECHANNEL_PLAYING,
-        VOICECHANNEL_STOP
-    };
-
-    enum StreamState : int
-    {
-        STREAMSTATE_IDLE = 0,
-        STREAMSTATE_PLAYING = 2,
-        STREAMSTATE_STOP = 3,
-        STREAMSTATE_STOPPED = 4
-    };
-
-    struct VoiceChannel
-    {
-        AXVoice* voice = nullptr;
-        VoiceChannelState state = VOICECHANNEL_FREE;
-    };
-
-    static void AudioFrameCallback();
-    static void VoiceCallback(AXVoice& voice);
-    static void ServiceChannel(VoiceChannel& channel);
-    void ServiceStream();
-
     SampleInstance* PlaySample(const SoundSample& sample, const SampleSetting& setting) override;
     void StopChannel(int slot) override;
 
     AXVoice* StartInstance(SampleInstance& instance, const DspFile& file, bool loop);
     AXVoice* AquireVoiceADPCM(const DspFile& file, bool loop) const;
-    VoiceChannel* FindChannel(int slot);
     void StopStream();
     void UnloadStream();
 
-    std::array<VoiceChannel, AX_MAX_VOICES> m_channels;
-
-    AXVoice* m_streamVoice = nullptr;
-    StreamState m_streamState = STREAMSTATE_IDLE;
-    DVDCommandBlock m_streamInfo;
     std::string m_streamName;
     std::vector<std::uint8_t> m_streamImage;
 
