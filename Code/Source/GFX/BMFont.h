@@ -81,7 +81,6 @@ public:
     Texture* GetTextureForChar(wchar_t character) const;
 
     int GetKerningXOffset(wchar_t first, wchar_t second) const;
-    int GetLineHeight() const { return m_lineHeight; }
 
     /// The scaled advances plus the kerning, which is not scaled.
     float GetWidth(std::wstring_view text, float scale = 1.0f) const;

@@ -26,7 +26,6 @@ public:
     void SetDiscFolder(std::filesystem::path folder) { m_discFolder = std::move(folder); }
     void SetSaveFolder(std::filesystem::path folder) { m_saveFolder = std::move(folder); }
     void SetLanguage(ESCLanguage language) { m_settings.language = language; }
-    void SetSoundMode(ESCSoundMode mode) { m_settings.soundMode = mode; }
 
     void SetRemoteConnected(int channel, bool connected) { m_remotesConnected[channel] = connected; }
     void SetRemote(int channel, const RemoteState& state) { m_remotes[channel] = state; }

@@ -6,15 +6,15 @@ namespace
 {
 constexpr int kLargestDraw = 0x7FFF;
 
-std::uint32_t s_state = 0;
+std::uint32_t g_state = 0;
 
 /// Our own generator, because the C library's differs from one system to the next.
 int Draw()
 {
     constexpr std::uint32_t kMultiplier = 1103515245;
     constexpr std::uint32_t kIncrement = 12345;
-    s_state = s_state * kMultiplier + kIncrement;
-    return static_cast<int>(s_state >> 16) & kLargestDraw;
+    g_state = g_state * kMultiplier + kIncrement;
+    return static_cast<int>(g_state >> 16) & kLargestDraw;
 }
 
 /// The generator's first draws follow its state in a straight line, so nearby seeds, such as the seconds of a clock,
@@ -35,7 +35,7 @@ Random::Random()
 
 void Random::SetSeed(int seed)
 {
-    s_state = Scatter(static_cast<std::uint32_t>(seed));
+    g_state = Scatter(static_cast<std::uint32_t>(seed));
     m_iSeed = seed;
 }
 

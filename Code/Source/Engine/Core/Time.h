@@ -29,6 +29,7 @@ public:
     constexpr Time operator*(Time other) const { return Time(m_milliseconds * other.m_milliseconds); }
     constexpr Time& operator+=(Time other) { return *this = *this + other; }
     constexpr Time& operator-=(Time other) { return *this = *this - other; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the 0 in the generated comparison for a pointer.
     constexpr auto operator<=>(const Time&) const = default;
 
 private:

@@ -38,8 +38,8 @@ public:
     void Terminate();
     EMode GetMode() const { return m_mode; }
 
-    /// Serves pak mode's files from an archive's directory and the open file that holds its data. Files made from an
-    /// archive must not be used after it has been removed.
+    /// Serves pak mode's files from an archive's directory and the open file that holds its data, which must be
+    /// able to seek, as a disc file is not. Files made from an archive must not be used after it has been removed.
     bool AddPakFile(int index, std::unique_ptr<PakFile> pak, std::unique_ptr<File> archiveFile);
     void RemovePakFile(int index);
 

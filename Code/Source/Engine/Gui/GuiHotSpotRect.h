@@ -11,7 +11,6 @@ public:
     void SetRect(int left, int top, int right, int bottom) { m_rect = Rect<int>(left, top, right, bottom); }
     /// Cuts each edge to a whole number.
     void SetRect(const Rect<float>& rect);
-    const Rect<int>& GetRect() const { return m_rect; }
 
     using GuiHotSpot::IsInside;
     bool IsInside(int x, int y) const override;

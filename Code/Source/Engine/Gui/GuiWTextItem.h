@@ -21,7 +21,6 @@ public:
     std::wstring_view GetText() const { return m_text; }
 
     void SetFont(const GFX::BMFont* font) { m_font = font; }
-    const GFX::BMFont* GetFont() const { return m_font; }
 
     void SetColour(const Colour& colour) { m_colour = colour; }
     void SetColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
