@@ -69,12 +69,12 @@ TEST(Maths, HoldsAtTheEdges)
 TEST(Random, AllObjectsShareOneKnownSequence)
 {
     Random first;
-    first.SetSeed(0);
-    EXPECT_EQ(first.GetInt(0, 32768), 0);
+    first.SetSeed(1);
+    EXPECT_EQ(first.GetInt(0, 32768), 16838);
     Random second;
-    EXPECT_EQ(second.GetInt(10, 1010), 10 + 21468 % 1000);
-    EXPECT_FLOAT_EQ(first.GetFloat(0, 2), 2 * 9988 / 32767.0f);
-    EXPECT_FALSE(first.GetBool()); // 22117
+    EXPECT_EQ(second.GetInt(10, 1010), 10 + 5758 % 1000);
+    EXPECT_FLOAT_EQ(first.GetFloat(0, 2), 2 * 10113 / 32767.0f);
+    EXPECT_FALSE(first.GetBool()); // 17515
     EXPECT_EQ(first.GetInt(4, 4), 4);
 }
 

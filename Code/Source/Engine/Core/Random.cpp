@@ -16,15 +16,6 @@ int Draw()
     g_state = g_state * kMultiplier + kIncrement;
     return static_cast<int>(g_state >> 16) & kLargestDraw;
 }
-
-/// The generator's first draws follow its state in a straight line, so nearby seeds, such as the seconds of a clock,
-/// would start alike. Zero stays zero.
-std::uint32_t Scatter(std::uint32_t seed)
-{
-    constexpr std::uint32_t kGoldenRatio = 0x9E3779B9;
-    const std::uint32_t spread = seed * kGoldenRatio;
-    return (spread ^ (spread >> 16)) * kGoldenRatio;
-}
 } // namespace
 
 Random::Random()
@@ -35,7 +26,7 @@ Random::Random()
 
 void Random::SetSeed(int seed)
 {
-    g_state = Scatter(static_cast<std::uint32_t>(seed));
+    g_state = static_cast<std::uint32_t>(seed);
     m_iSeed = seed;
 }
 
