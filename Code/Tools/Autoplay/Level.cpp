@@ -16,9 +16,14 @@ std::string GetModeName(EGameMode mode)
     return mode == GAMEMODE_ARCADE ? "ARCADE" : "CH" + std::to_string(mode);
 }
 
+const Table& GetTable()
+{
+    return StateMachine::GetInstance().GetGameState<GameStateTable>().GetCurrentTable();
+}
+
 Level::Record PlayTable(const Level::Player& player)
 {
-    const Table& table = StateMachine::GetInstance().GetGameState<GameStateTable>().GetCurrentTable();
+    const Table& table = GetTable();
     const int beansGiven = table.GetHopper().GetBeansRemaining();
     return {.result = player(),
             .beansUsed = table.GetNumBeansUsed(),
@@ -72,9 +77,11 @@ bool Level::Matches(std::string_view filter) const
 bool Level::Start(Playtest& game) const
 {
     Navigator navigator(game);
-    const bool opened =
-        mode == GAMEMODE_MINIGAME ? navigator.OpenMinigame(theme) : navigator.OpenTable(mode, theme, number);
-    return opened && navigator.StartPlay();
+    if (mode == GAMEMODE_MINIGAME)
+        return navigator.OpenMinigame(theme) && navigator.StartPlay();
+
+    // The game takes a table whose files are missing for an empty one, on which only the cannon stands.
+    return navigator.OpenTable(mode, theme, number) && GetTable().GetNumGameObjects() > 1 && navigator.StartPlay();
 }
 
 Level::Record Level::Play(Playtest& game, const Player& player) const
