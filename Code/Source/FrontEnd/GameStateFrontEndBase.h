@@ -8,6 +8,7 @@
 #include "Game/GameState.h"
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 /// A screen fades up, lets the player choose from its current menu with the pointer or the buttons, and fades down.
@@ -24,6 +25,8 @@ public:
 
     /// The menu that the pointer and the buttons drive, if any.
     GuiSelectableGroup* GetCurrentMenu() const { return m_currentMenu; }
+    /// The widgets on the screen, from back to front.
+    std::span<GuiComponent* const> GetShown() const { return m_shown; }
 
 protected:
     /// What happens when several buttons are released in one step.

@@ -1,19 +1,15 @@
 #include "FrontEnd/Menus/GameStateMenuChallenge.h"
 
 #include "Engine/Animation/AnimationSystem.h"
-#include "Engine/Core/Format.h"
 #include "FrontEnd/Menus/GameStateModeMenu.h"
 #include "FrontEnd/Menus/MenuMusic.h"
+#include "FrontEnd/ScreenTexts.h"
 #include "Game/GameManager.h"
 #include "Game/Sounds.h"
 #include "Game/StateMachine.h"
 
 namespace
 {
-/// By `EGameMode`.
-constexpr ELanguageStrings kHeaders[] = {TEXT_MODE_ARCADE, TEXT_MODE_LETTERS, TEXT_MODE_GRANDMASTER, TEXT_THEME,
-                                         TEXT_MODE_DESTROYITEMS};
-
 constexpr Vec3 kGridPosition{230, 397, -2};
 constexpr Vec3 kFirstCell{59, -13, 0};
 constexpr float kColumnPitch = 55.0f;
@@ -51,7 +47,7 @@ void GameStateMenuChallenge::OnEnter()
     if (m_mode == GAMEMODE_ARCADE)
         ShowMinigames();
     ShowLabels();
-    ShowHeader(kHeaders[m_mode]);
+    ShowHeader(m_mode == GAMEMODE_CHALLENGE3 ? TEXT_THEME : GetModeName(m_mode));
     SetBackIndex(kBackIndex);
 
     StartMenuMusic();
@@ -60,13 +56,13 @@ void GameStateMenuChallenge::OnEnter()
 
 void GameStateMenuChallenge::OnFadedUp()
 {
-    FollowHighlight();
+    HighlightIcon();
 }
 
 void GameStateMenuChallenge::UpdatePointer(StateContext& context)
 {
     GameStateFrontEndBase::UpdatePointer(context);
-    FollowHighlight();
+    HighlightIcon();
 }
 
 void GameStateMenuChallenge::UpdateButtons(StateContext& context, const Controller& pad)
@@ -93,7 +89,7 @@ void GameStateMenuChallenge::UpdateButtons(StateContext& context, const Controll
 
 void GameStateMenuChallenge::Select(StateContext& /*context*/)
 {
-    FollowHighlight(); // The pointer may have reached this cell in the very step of the click.
+    HighlightIcon(); // The pointer may have reached this cell in the very step of the click.
     if (m_row == kBackRow)
     {
         PlaySound(SOUND_MENU_BACK);
@@ -169,7 +165,7 @@ void GameStateMenuChallenge::ShowLabels()
 {
     for (int row = 0; row < kTablesPerTheme; ++row)
     {
-        m_rowLabels[row].Setup(FormatText(L"%ls %d", GetText(TEXT_TABLE), row + 1),
+        m_rowLabels[row].Setup(FormatNumbered(TEXT_TABLE, row),
                                LeftAligned(kFirstRowLabel - Vec3{0, kRowLabelPitch * row, 0}));
         Show(m_rowLabels[row]);
     }
@@ -184,10 +180,10 @@ void GameStateMenuChallenge::Move(int columns, int rows)
     m_column = (m_column + columns + kNumThemes) % kNumThemes;
     m_row = (m_row + rows + kNumRows) % kNumRows;
     m_grid.HighlightIndex(m_row == kBackRow ? kBackIndex : m_column * kTablesPerTheme + m_row);
-    FollowHighlight();
+    HighlightIcon();
 }
 
-void GameStateMenuChallenge::FollowHighlight()
+void GameStateMenuChallenge::HighlightIcon()
 {
     const int index = m_grid.GetHighlightedIndex();
     if (index == kBackIndex)

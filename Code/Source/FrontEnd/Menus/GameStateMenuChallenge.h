@@ -38,7 +38,7 @@ private:
 
     void Move(int columns, int rows);
     /// Takes the chosen cell from the menu's highlight, and frames it.
-    void FollowHighlight();
+    void HighlightIcon();
     void LeaveTo(EGameState next);
 
     EGameMode m_mode = GAMEMODE_ARCADE;

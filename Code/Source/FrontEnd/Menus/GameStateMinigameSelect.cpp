@@ -1,8 +1,8 @@
 #include "FrontEnd/Menus/GameStateMinigameSelect.h"
 
-#include "Engine/Core/Format.h"
 #include "FrontEnd/Menus/GameStateModeMenu.h"
 #include "FrontEnd/Menus/MenuMusic.h"
+#include "FrontEnd/ScreenTexts.h"
 #include "Game/GameManager.h"
 #include "Game/Sounds.h"
 #include "Game/StateMachine.h"
@@ -95,7 +95,7 @@ void GameStateMinigameSelect::AddMinigame(ETableTheme theme)
 
     // A locked minigame is grey, but the highlight still passes over it.
     FrontEndMenuSelectableText& name = m_names[theme];
-    name.Setup(FormatText(L"%ls %d", GetText(TEXT_TABLE), theme + 1), LeftAligned({column.nameX, y, -2}), theme);
+    name.Setup(FormatNumbered(TEXT_TABLE, theme), LeftAligned({column.nameX, y, -2}), theme);
     name.SetCustomHotSpot(kHotSpotWidth, kHotSpotHeight);
     name.SetSelectable(!profile.IsMinigameLocked(theme));
     m_menu.AddItem(name);

@@ -1,14 +1,13 @@
 #include "FrontEnd/Menus/GameStateModeMenu.h"
 
 #include "FrontEnd/Menus/GameStateMenuChallenge.h"
+#include "FrontEnd/ScreenTexts.h"
 #include "Game/GameManager.h"
 #include "Game/StateMachine.h"
 
 namespace
 {
 /// By `EModeItem`.
-constexpr ELanguageStrings kItemTexts[] = {TEXT_MODE_ARCADE, TEXT_MODE_LETTERS, TEXT_MODE_DESTROYITEMS,
-                                           TEXT_MODE_GRANDMASTER, TEXT_MINIGAMES};
 constexpr EGameMode kItemModes[] = {GAMEMODE_ARCADE, GAMEMODE_LETTERS, GAMEMODE_DESTROYITEMS, GAMEMODE_GRANDMASTER};
 
 constexpr Vec3 kMenuPosition{300, 0, -2};
@@ -28,7 +27,7 @@ void GameStateModeMenu::ShowModeList()
 {
     m_menu.Setup(kMenuPosition);
     for (int item = 0; item < NUM_MODE_ITEMS; ++item)
-        AddLine(m_lines[item], kItemTexts[item]);
+        AddLine(m_lines[item], item == ITEM_MINIGAMES ? TEXT_MINIGAMES : GetModeName(kItemModes[item]));
 
     ProgressionManager& profile = GameManager::GetInstance().GetProgressionManager();
     ShowLock(m_grandMasterLock, ITEM_GRANDMASTER, profile.IsGrandMasterLocked());

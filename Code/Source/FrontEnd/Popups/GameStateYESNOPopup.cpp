@@ -41,12 +41,6 @@ constexpr PopupLayout kLayouts[] = {
 };
 } // namespace
 
-void GameStateYESNOPopup::Initialise(StateContext& context)
-{
-    m_isPopup = true;
-    GameStateFrontEndBase::Initialise(context);
-}
-
 void GameStateYESNOPopup::Leave()
 {
     m_reply = m_beans.GetHighlightedIndex() == YESNO_YES ? YESNO_YES : YESNO_NO;

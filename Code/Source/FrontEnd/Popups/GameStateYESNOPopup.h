@@ -28,7 +28,8 @@ public:
         POPUPSIZE_FULLSCREEN
     };
 
-    void Initialise(StateContext& context) override;
+    GameStateYESNOPopup() { m_isPopup = true; }
+
     void Leave() override;
 
     void SetupYESNOPopup(std::wstring_view text, std::wstring_view title, EGenericYesNo defaultAnswer, EPopupSize size,

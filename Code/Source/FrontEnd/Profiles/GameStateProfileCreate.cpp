@@ -102,10 +102,8 @@ void GameStateProfileCreate::Confirm(StateMachine& machine)
     GameManager::GetInstance().GetProgressionManager().SetPlayerName(m_name);
 
     auto& chooser = machine.GetGameState<GameStateProfileSelect>();
-    const EGameState next = chooser.GetFromOptions() ? GAMESTATE_OPTIONS : GAMESTATE_MENU;
     chooser.ResetHasDeleted();
-    machine.GetGameState<GameStateProfileSave>().SetNextStates(next, next);
-    FadeDownTo(GAMESTATE_PROFILESAVE);
+    FadeDownTo(ByWayOfSave(chooser.GetFromOptions() ? GAMESTATE_OPTIONS : GAMESTATE_MENU));
 }
 
 void GameStateProfileCreate::Cancel()

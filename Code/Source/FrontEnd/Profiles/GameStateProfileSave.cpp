@@ -39,21 +39,24 @@ void GameStateProfileSave::OnEnter()
 void GameStateProfileSave::OnStep(StateContext& context)
 {
     if (m_stage == Stage::SavingIsOff)
-    {
         context.machine->SetNextState(GetNextOnSuccess());
-    }
-    else if (m_stage == Stage::CountingDown && --m_stepsBeforeWrite == 0)
-    {
-        m_stage = Stage::Over;
-        Write(*context.machine);
-        CarryOutHeldPresses();
-    }
+    else if (m_stage == Stage::CountingDown)
+        UpdateWriting(context);
 }
 
 /// The player has seen that the file is corrupt.
 void GameStateProfileSave::OnResume(StateContext& context)
 {
     context.machine->SetNextState(GetNextAfterFailure());
+}
+
+void GameStateProfileSave::UpdateWriting(StateContext& context)
+{
+    if (--m_stepsBeforeWrite > 0)
+        return;
+    m_stage = Stage::Over;
+    Write(*context.machine);
+    CarryOutHeldPresses();
 }
 
 void GameStateProfileSave::Write(StateMachine& machine)
@@ -83,9 +86,13 @@ void GameStateProfileSave::Write(StateMachine& machine)
     PowerReset_WII::SetEnabled(true);
 }
 
+EGameState ByWayOfSave(EGameState next)
+{
+    StateMachine::GetInstance().GetGameState<GameStateProfileSave>().SetNextStates(next, next);
+    return GAMESTATE_PROFILESAVE;
+}
+
 void SaveAndGoTo(EGameState next)
 {
-    StateMachine& machine = StateMachine::GetInstance();
-    machine.GetGameState<GameStateProfileSave>().SetNextStates(next, next);
-    machine.SetNextState(GAMESTATE_PROFILESAVE);
+    StateMachine::GetInstance().SetNextState(ByWayOfSave(next));
 }

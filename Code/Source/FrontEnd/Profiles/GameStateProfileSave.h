@@ -20,11 +20,14 @@ private:
     void OnStep(StateContext& context) override;
     void OnResume(StateContext& context) override;
 
+    void UpdateWriting(StateContext& context);
     void Write(StateMachine& machine);
 
     Stage m_stage = Stage::Over;
     int m_stepsBeforeWrite = 0;
 };
 
+/// Tells the save screen to go on to `next`, and returns that screen as the one to go to first.
+[[nodiscard]] EGameState ByWayOfSave(EGameState next);
 /// Leaves the current state for `next`, by way of a save.
 void SaveAndGoTo(EGameState next);

@@ -6,6 +6,8 @@
 #include "Game/Sounds.h"
 #include "Game/StateMachine.h"
 
+#include <utility>
+
 namespace
 {
 constexpr int kItemsPerRow = 2;
@@ -172,12 +174,5 @@ void GameStateProfileSelect::DeleteProfile(int slot)
 
 void GameStateProfileSelect::LeaveTo(EGameState next)
 {
-    if (!m_hasDeleted)
-    {
-        FadeDownTo(next);
-        return;
-    }
-    m_hasDeleted = false;
-    StateMachine::GetInstance().GetGameState<GameStateProfileSave>().SetNextStates(next, next);
-    FadeDownTo(GAMESTATE_PROFILESAVE);
+    FadeDownTo(std::exchange(m_hasDeleted, false) ? ByWayOfSave(next) : next);
 }

@@ -1,6 +1,6 @@
 #include "FrontEnd/Results/GameStateMinigameMultiplayerResults.h"
 
-#include "FrontEnd/Results/ResultsTexts.h"
+#include "FrontEnd/ScreenTexts.h"
 
 namespace
 {

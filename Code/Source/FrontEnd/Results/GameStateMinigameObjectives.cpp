@@ -1,6 +1,6 @@
 #include "FrontEnd/Results/GameStateMinigameObjectives.h"
 
-#include "FrontEnd/Results/ResultsTexts.h"
+#include "FrontEnd/ScreenTexts.h"
 #include "Game/Sounds.h"
 #include "Game/StateMachine.h"
 

@@ -1,6 +1,6 @@
 #include "FrontEnd/Results/GameStateMultiplayerResults.h"
 
-#include "FrontEnd/Results/ResultsTexts.h"
+#include "FrontEnd/ScreenTexts.h"
 
 namespace
 {

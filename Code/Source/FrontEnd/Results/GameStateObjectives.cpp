@@ -1,6 +1,6 @@
 #include "FrontEnd/Results/GameStateObjectives.h"
 
-#include "FrontEnd/Results/ResultsTexts.h"
+#include "FrontEnd/ScreenTexts.h"
 #include "Game/Sounds.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "FrontEnd/Results/GameStateTableResults.h"
 
-#include "FrontEnd/Results/ResultsTexts.h"
+#include "FrontEnd/ScreenTexts.h"
 #include "Game/Sounds.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "FrontEnd/Results/GameStateThemeResults.h"
 
 #include "FrontEnd/Results/GameStateEndOfMode.h"
-#include "FrontEnd/Results/ResultsTexts.h"
+#include "FrontEnd/ScreenTexts.h"
 #include "Game/Sounds.h"
 #include "Game/StateMachine.h"
 

@@ -30,6 +30,7 @@ public:
     void UpdateCups(const GameContext& context);
 
     std::span<GameObjectCupHolder> GetCups() { return std::span(m_cups).first(m_numCups); }
+    std::span<const Ball> GetBeans() const { return std::span(m_beans).first(m_numBeans); }
     std::span<const GameObjectCollectableLetter> GetLetters() const { return std::span(m_letters).first(m_numLetters); }
 
 private:

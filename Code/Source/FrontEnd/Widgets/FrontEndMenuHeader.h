@@ -15,6 +15,7 @@ public:
 
     /// Shows the text with 'a' to 'z' in capitals.
     void SetupText(ELanguageStrings title);
+    std::wstring_view GetTitle() const { return m_title.GetTextItem().GetText(); }
 
 private:
     FrontEndPanel m_panel;

@@ -88,5 +88,5 @@ float& FrontEndMenuSelectableIconArray::GetScaleForBounce()
 
 void FrontEndMenuSelectableIconArray::UpdateHotSpot()
 {
-    Helper_UpdateHotSpot(m_icons.GetSprite().GetTexture(), GetHotSpotRect());
+    Helper_UpdateHotSpot(GetTexture(), GetHotSpotRect());
 }

@@ -21,6 +21,7 @@ public:
 
     void SetTexture(int index);
     int GetCurrentTextureIndex() const;
+    const GFX::Texture* GetTexture() const { return m_icons.GetSprite().GetTexture(); }
     void SetAlpha(std::uint8_t alpha);
     void Reset();
 

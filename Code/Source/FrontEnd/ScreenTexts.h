@@ -1,4 +1,4 @@
-/// The lines with which the briefing and the results screens say where the player is.
+/// The lines with which the screens name a mode, a theme or a table.
 #pragma once
 
 #include "Engine/Core/Format.h"
