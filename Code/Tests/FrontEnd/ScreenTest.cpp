@@ -19,6 +19,22 @@ class BlankImage : public GFX::Img
 public:
     BlankImage(int width, int height) { Allocate(width, height, GFX::IMGENC_RGBA32); }
 };
+
+const wchar_t* GetConversions(ELanguageStrings id)
+{
+    switch (id)
+    {
+    case TEXT_LETTERS_BEAN_LIMIT:
+    case TEXT_DESTROYITEMS_BEAN_LIMIT:
+    case TEXT_AMOUNT_GRABBED:
+        return L" %d";
+    case TEXT_MEDAL_BEAN_RANGE:
+    case TEXT_GRABBED_OF_TOTAL:
+        return L" %d %d";
+    default:
+        return L"";
+    }
+}
 } // namespace
 
 ScriptedController::ScriptedController(EControllerType type)
@@ -121,7 +137,7 @@ int ScreenTest::GetHighlightedIndex() const
 
 std::wstring ScreenTest::GetWording(ELanguageStrings id, ELanguages language)
 {
-    return L"text " + std::to_wstring(id) + L" in " + std::to_wstring(language);
+    return L"text " + std::to_wstring(id) + L" in " + std::to_wstring(language) + GetConversions(id);
 }
 
 void ScreenTest::AddTexture(std::string_view id, int width, int height)

@@ -60,6 +60,10 @@ public:
 
 class ScreenTest : public ConsoleTest
 {
+public:
+    /// A blank one.
+    static void AddTexture(std::string_view id, int width, int height);
+
 protected:
     ScreenTest();
 
@@ -94,7 +98,6 @@ protected:
     int GetHighlightedIndex() const;
     /// What the test's language files hold for an id.
     static std::wstring GetWording(ELanguageStrings id, ELanguages language = LANGUAGES_ENGLISH);
-    static void AddTexture(std::string_view id, int width, int height);
 
     StateMachine& m_machine = StateMachine::GetInstance();
     GameManager& m_manager = GameManager::GetInstance();

@@ -1,3 +1,4 @@
+#include "Tests/FrontEnd/ScreenReader.h"
 #include "Tests/Play/TablePlayTest.h"
 
 using namespace TableText;
@@ -235,6 +236,30 @@ TEST_F(Outcome, TwoPlayersReachTheirResultsWhoeverFails)
     }
     Choose();
     EXPECT_EQ(WaitForExit(), (Exit{GAMESTATE_MENU, true}));
+}
+
+TEST_F(Outcome, TheTicksOfATwoPlayerGameDoNotShowOnALonePlayersResults)
+{
+    const ScreenReader screen;
+    m_manager.SetNumPlayers(2);
+    Open(GAMEMODE_ARCADE, "BEANCOUNT 1 TIME 600 SCORE 100", kLetterInLine + kCupInLine + kPegOutOfReach);
+    Begin();
+    Shoot();
+    BeginTurn();
+    Shoot();
+    WaitFor(GAMESTATE_MULTIPLAYERRESULTS);
+    EXPECT_EQ(screen.GetTicks(), "++ ++");
+    Choose({kRight});
+    WaitForExit();
+
+    m_manager.SetNumPlayers(1);
+    Open(GAMEMODE_ARCADE, "BEANCOUNT 1 TIME 1 SCORE 900000",
+         kCupInLine + Letter(LETTER_B_RED, 700, 1000) + kPegOutOfReach, {THEME_SPACE, 2});
+    Begin();
+    Step(100);
+    Shoot();
+    WaitFor(GAMESTATE_TABLERESULTS);
+    EXPECT_EQ(screen.GetTicks(), "+ -- - -");
 }
 
 TEST_F(Outcome, ATableWithoutFilesCanBeLeftThroughItsMenus)
