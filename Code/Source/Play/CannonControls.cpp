@@ -79,7 +79,7 @@ void CannonControls::Update(const Controller& remote, float seconds, bool frozen
             UpdateShot(remote);
 
         if (IsReleased(remote, kCentre))
-            PointCannon(0.0f);
+            CentreCannon();
     }
     if (m_table->GetLauncherMode() == Table::LAUNCHERMODE_NORMAL)
         cannon.SetSucking(sucking);
@@ -175,11 +175,12 @@ void CannonControls::UpdateAim(const Controller& remote, float seconds, bool fro
         return;
     }
 
+    GameObjectCannon& cannon = m_table->GetCannon();
     if (IsHeld(remote, kCentre))
-        m_table->GetCannon().SetRotation(0.0f);
+        cannon.SetRotation(0.0f);
     else
-        FollowPointer(m_table->GetCannon(), static_cast<float>(remote.GetActionValue(ACTIONTYPE_AIM_X)));
-    m_table->GetHopper().SetFirstBeanRotation(m_table->GetCannon().GetRotation());
+        FollowPointer(cannon, static_cast<float>(remote.GetActionValue(ACTIONTYPE_AIM_X)));
+    m_table->GetHopper().SetFirstBeanRotation(cannon.GetRotation());
 
     if (remote.IsActionHeld(ACTIONTYPE_CAMERA_DOWN))
         Scroll(-kScrollStep);
@@ -189,10 +190,10 @@ void CannonControls::UpdateAim(const Controller& remote, float seconds, bool fro
         m_turnSound.Forget();
 }
 
-void CannonControls::PointCannon(float radians)
+void CannonControls::CentreCannon()
 {
-    m_table->GetCannon().SetRotation(radians);
-    m_table->GetHopper().SetFirstBeanRotation(radians);
+    m_table->GetCannon().SetRotation(0.0f);
+    m_table->GetHopper().SetFirstBeanRotation(0.0f);
 }
 
 /// The barrel goes half of the way in each step, which steadies a trembling hand.

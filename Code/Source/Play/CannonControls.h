@@ -36,7 +36,7 @@ private:
     void LaunchBean();
 
     void UpdateAim(const Controller& remote, float seconds, bool frozen);
-    void PointCannon(float radians);
+    void CentreCannon();
     void Turn(float radians);
     void Scroll(float distance);
 

@@ -217,7 +217,9 @@ ETableResult TableReferee::CheckFailure()
         return TABLERESULT_FAILED_TIME;
     }
 
-    PlayWarnings(cap - m_table->GetTimeElapsed());
+    const Time remaining = cap - m_table->GetTimeElapsed();
+    while (m_nextWarning < std::size(kWarnings) && remaining < kWarnings[m_nextWarning].remaining)
+        PlayWarning();
     return outOfBeans ? TABLERESULT_FAILED_HOPPER : TABLERESULT_UNDECIDED;
 }
 
@@ -227,12 +229,9 @@ void TableReferee::PlayFailureSound()
         PlaySound(SOUND_TABLE_FAILED);
 }
 
-void TableReferee::PlayWarnings(Time remaining)
+void TableReferee::PlayWarning()
 {
-    while (m_nextWarning < std::size(kWarnings) && remaining < kWarnings[m_nextWarning].remaining)
-    {
-        const Warning& warning = kWarnings[m_nextWarning++];
-        m_table->PlayBonusTextEffect(kScreenCentre, GetText(warning.text), GAMEEFFECT_SCREEN);
-        PlaySound(warning.sound);
-    }
+    const Warning& warning = kWarnings[m_nextWarning++];
+    m_table->PlayBonusTextEffect(kScreenCentre, GetText(warning.text), GAMEEFFECT_SCREEN);
+    PlaySound(warning.sound);
 }

@@ -66,7 +66,7 @@ private:
 
     ETableResult CheckFailure();
     void PlayFailureSound();
-    void PlayWarnings(Time remaining);
+    void PlayWarning();
 
     Table* m_table = nullptr;
     EGameMode m_mode = GAMEMODE_NONE;

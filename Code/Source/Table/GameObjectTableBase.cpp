@@ -141,6 +141,14 @@ void GameObjectTableBase::RemoveGameObject(GameObject& object)
     Erase(m_liveObjects, object);
 }
 
+Ball* GameObjectTableBase::AddBean(EBeanType type, const Vec3& position, bool keepAsTemplate)
+{
+    auto bean = std::make_unique<Ball>();
+    bean->Initialise(type, position);
+    GetFrame().AttachFrame(bean->GetFrame());
+    return m_hopper.AddBeanToHopper(std::move(bean), keepAsTemplate);
+}
+
 bool GameObjectTableBase::HasOnlyRainbowCups() const
 {
     return std::ranges::all_of(ObjectsOfKind<GameObjectCupHolder>(),

@@ -63,6 +63,9 @@ public:
         return {m_objects.begin(), m_objects.end()};
     }
 
+    /// Makes a bean at that place on the table and gives it to the hopper. Null when the hopper is full.
+    Ball* AddBean(EBeanType type, const Vec3& position, bool keepAsTemplate = false);
+
     /// Also true of a table without cups.
     bool HasOnlyRainbowCups() const;
 

@@ -181,7 +181,6 @@ private:
     void Explode(Ball& bean, ESpotEffect explosion);
 
     // TableBonuses.cpp: power-ups and mixers.
-    Ball* AddBean(EBeanType type, const Vec3& position);
     void DispenseBean(EBeanType type, const Vec3& position, const Flight& flight);
     void DispenseMissile(EBeanType type, const Vec3& position);
     void DispenseZipper(const Vec3& position);

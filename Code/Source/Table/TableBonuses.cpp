@@ -21,6 +21,8 @@ constexpr int kMixerPoints = 2500;
 constexpr Vec3 kBeanDoor(719.0f, 172.0f, -2.0f);
 constexpr Time kMixedBeanPuffTime(5000);
 constexpr Time kMixerBurstTime(1250);
+/// The wait in the doorway, as a number of flights that go nowhere.
+constexpr int kIdleFlights = 3;
 /// The arcs of a mixer's beans, from the door to the third place of the hopper, the second, and the cannon.
 constexpr float kMixedBeanArcs[kMixedBeans] = {70.0f, 30.0f, 50.0f};
 
@@ -109,15 +111,6 @@ void Table::DispensePowerup(EPickupType type, const Vec3& position)
         GetHopper().ShuffleDown();
         break;
     }
-}
-
-/// Null when the hopper is full.
-Ball* Table::AddBean(EBeanType type, const Vec3& position)
-{
-    auto bean = std::make_unique<Ball>();
-    bean->Initialise(type, position);
-    GetFrame().AttachFrame(bean->GetFrame());
-    return GetHopper().AddBeanToHopper(std::move(bean), false);
 }
 
 void Table::DispenseBean(EBeanType type, const Vec3& position, const Flight& flight)
@@ -277,8 +270,11 @@ void Table::QueueMixedBeans(EBeanType colour)
             break;
 
         PlayTrail(*bean, PARTICLEEFFECT_STAR_TRAIL, kMixedBeanPuffTime);
-        for (int wait = 0; i == 0 && wait < kMixedBeans; ++wait)
-            m_moves.QueueObjectMoveEffect(*bean, {.target = kBeanDoor});
+        if (i == 0)
+        {
+            for (int wait = 0; wait < kIdleFlights; ++wait)
+                m_moves.QueueObjectMoveEffect(*bean, {.target = kBeanDoor});
+        }
         flights[i].arcHeight = kMixedBeanArcs[i];
         m_moves.QueueObjectMoveEffect(*bean, flights[i]);
     }

@@ -95,15 +95,15 @@ void TableCamera::SetCameraState(EState state)
     m_timer->Reset();
 }
 
-void TableCamera::AddMoveLocation(const Vec3& point, float seconds)
+void TableCamera::AddMoveLocation(float height, float seconds)
 {
-    m_moves.Append(CamMove{point.y(), seconds});
+    m_moves.Append(CamMove{height, seconds});
 }
 
 void TableCamera::GlideHome(float seconds)
 {
     SetCameraState(CAMSTATE_MOVETO);
-    m_moves.Append(CamMove{kFoot, seconds});
+    AddMoveLocation(kFoot, seconds);
 }
 
 void TableCamera::SetLookAt(const Vec3& eye, const Vec3& point)
@@ -124,7 +124,7 @@ void TableCamera::QueuePreview()
     m_flyByPhase = kNumLegs - 1;
 
     if (GetHeight() > kFoot)
-        m_moves.Append(CamMove{kFoot, GetSecondsToHome()});
+        AddMoveLocation(kFoot, GetSecondsToHome());
     else
         SetHeight(kFoot);
 
@@ -134,14 +134,14 @@ void TableCamera::QueuePreview()
         // A stop is a glide and a pause. Those that would leave no room for the way home are dropped.
         if (m_moves.GetSize() + 2 + kNumLegs > kMaxMoves)
             break;
-        m_moves.Append(CamMove{stop, kSecondsPerPreviewStop});
-        m_moves.Append(CamMove{stop, kSecondsPerPreviewStop});
+        AddMoveLocation(stop, kSecondsPerPreviewStop);
+        AddMoveLocation(stop, kSecondsPerPreviewStop);
         lastStop = stop;
     }
 
     const int climb = m_moves.GetSize();
     for (const Leg& leg : kLap)
-        m_moves.Append(CamMove{leg.to, leg.seconds});
+        AddMoveLocation(leg.to, leg.seconds);
     m_moves[climb].seconds *= (kTop - lastStop) / (kTop - kFoot);
 }
 

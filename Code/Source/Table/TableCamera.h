@@ -36,7 +36,7 @@ public:
     EState GetCameraState() const { return m_state; }
 
     /// Appends a waypoint to the glide that `CAMSTATE_MOVETO` has begun.
-    void AddMoveLocation(const Vec3& point, float seconds);
+    void AddMoveLocation(float height, float seconds);
 
     /// Begins a glide to the foot of the table.
     void GlideHome(float seconds);

@@ -27,11 +27,6 @@ constexpr float kBlastRadius = 200.0f;
 constexpr int kCupPoints = 7500;
 constexpr int kLetterPoints = 2500;
 
-bool IsSolid(const PhysicsObject& object, const CollidableObject* shape)
-{
-    return object.GetPhysicsProperty(shape) == PhysicsObject::PHYSICSPROPERTY_SOLID;
-}
-
 /// Returns whether the barrel moved.
 bool TurnTowards(GameObjectCannon& cannon, int aim)
 {
@@ -188,7 +183,7 @@ std::optional<Scout::Fate> Scout::Hit(const BeanHit& hit, BeanMotion& motion)
         motion.speed *= kZipperBoost;
     if (!hit.result.shapeB)
         return std::nullopt;
-    if (IsSolid(object, hit.result.shapeB))
+    if (object.IsSolid(hit.result.shapeB))
         motion.speed = std::max(motion.speed, kSlowestBounce);
 
     if (object.IsVisible())
@@ -225,7 +220,7 @@ std::optional<Scout::Fate> Scout::HitWithMissile(const BeanHit& hit, BeanMotion&
         return Collect(object);
     }
 
-    const bool leavingMuzzle = object.Is<GameObjectCannon>() && !IsSolid(object, hit.result.shapeA) && !IsSwallowed(hit);
+    const bool leavingMuzzle = object.Is<GameObjectCannon>() && !object.IsSolid(hit.result.shapeA) && !IsSwallowed(hit);
     if (leavingMuzzle || object.Is<GameObjectChangerWheel>() || object.Is<GameObjectCupHolder>() ||
         object.Is<GameObjectCollectableLetter>() || (object.Is<GameObjectPickup>() && object.IsVisible()))
     {
@@ -293,7 +288,7 @@ std::optional<Scout::Fate> Scout::HitMixer(const GameObjectRecipeMixer& mixer)
 
 bool Scout::IsSwallowed(const BeanHit& hit) const
 {
-    if (!hit.object->Is<GameObjectCannon>() || IsSolid(*hit.object, hit.result.shapeA))
+    if (!hit.object->Is<GameObjectCannon>() || hit.object->IsSolid(hit.result.shapeA))
         return false;
 
     const Vec3 position = m_bean.GetLocalPosition();

@@ -61,20 +61,20 @@ Breakable::Metal ReadMetal(Parser& parser)
 ObjectPtr ReadGameObjectBall(Parser& parser)
 {
     const EBeanType type = ReadBeanType(parser);
-    return Create<Ball>(type, ReadVectorField(parser));
+    return Create<Ball>(type, ReadPosition(parser));
 }
 
 ObjectPtr ReadGameObjectPeg(Parser& parser)
 {
     const auto type = static_cast<EPegType>(ReadMetal(parser));
-    return Create<GameObjectPeg>(ReadVectorField(parser), type);
+    return Create<GameObjectPeg>(ReadPosition(parser), type);
 }
 
 ObjectPtr ReadGameObjectCupHolder(Parser& parser)
 {
     const auto colour = LookUpWord(s_pCupHolderColour_TextStrings, ReadWordField(parser), CUPBEANTYPE_RAINBOW);
     ReadIntField(parser); // POINTVAL: all cups score alike.
-    const Vec3 position = ReadVectorField(parser);
+    const Vec3 position = ReadPosition(parser);
     ReadWordField(parser); // CATCH: no cup has one.
     const int beansNeeded = Accept(parser, "BEANSNEEDED") ? parser.ReadInt() : 1;
     return CreateAt<GameObjectCupHolder>(position, colour, beansNeeded);
@@ -85,13 +85,13 @@ ObjectPtr ReadGameObjectBlock(Parser& parser)
     const auto shape = LookUpWord(kBlockShapeWords, ReadWordField(parser), GameObjectBlock::BLOCKTYPE_STRAIGHT);
     const auto colour = static_cast<GameObjectBlock::EBlockColour>(ReadMetal(parser));
     const float rotation = ReadFloatField(parser);
-    return CreateAt<GameObjectBlock>(ReadVectorField(parser), colour, shape, rotation);
+    return CreateAt<GameObjectBlock>(ReadPosition(parser), colour, shape, rotation);
 }
 
 ObjectPtr ReadGameChangeWheel(Parser& parser)
 {
     const EBeanType colour = ReadBeanType(parser);
-    const Vec3 position = ReadVectorField(parser);
+    const Vec3 position = ReadPosition(parser);
     if (!IsColouredBean(colour))
         return Refuse("a changer wheel without a plain colour", position);
     return CreateAt<GameObjectChangerWheel>(position, colour);
@@ -99,7 +99,7 @@ ObjectPtr ReadGameChangeWheel(Parser& parser)
 
 ObjectPtr ReadGameObjectCannon(Parser& parser)
 {
-    const Vec3 position = ReadVectorField(parser);
+    const Vec3 position = ReadPosition(parser);
     const float range = Maths_DegreesToRadians(ReadFloatField(parser));
     const float defaultRotation = Maths_DegreesToRadians(ReadFloatField(parser));
     const float minSpeed = ReadFloatField(parser);
@@ -109,7 +109,7 @@ ObjectPtr ReadGameObjectCannon(Parser& parser)
 
 ObjectPtr ReadGameObjectRecipeMixer(Parser& parser)
 {
-    const Vec3 position = ReadVectorField(parser);
+    const Vec3 position = ReadPosition(parser);
     const EBeanType left = ReadBeanType(parser);
     const EBeanType right = ReadBeanType(parser);
     const EBeanType output = ReadBeanType(parser);
@@ -120,7 +120,7 @@ ObjectPtr ReadGameObjectRecipeMixer(Parser& parser)
 
 ObjectPtr ReadGameObjectLetter(Parser& parser)
 {
-    const Vec3 position = ReadVectorField(parser);
+    const Vec3 position = ReadPosition(parser);
     const auto letter = static_cast<ELetterType>(ReadIntField(parser));
     const auto condition = static_cast<ELetterSpawnConditions>(ReadIntField(parser));
     const int value = ReadIntField(parser);
@@ -131,7 +131,7 @@ ObjectPtr ReadGameObjectLetter(Parser& parser)
 
 ObjectPtr ReadGameObjectPickup(Parser& parser)
 {
-    const Vec3 position = ReadVectorField(parser);
+    const Vec3 position = ReadPosition(parser);
     auto pickup = Create<GameObjectPickup>(position, static_cast<EPickupType>(ReadIntField(parser)));
     pickup->SetSpawnCondition(static_cast<EPickupSpawnConditions>(ReadIntField(parser)));
     pickup->SetSpawnValue(ReadIntField(parser));
@@ -140,17 +140,17 @@ ObjectPtr ReadGameObjectPickup(Parser& parser)
 
 ObjectPtr ReadGameObjectBouncer(Parser& parser)
 {
-    return Create<GameObjectBouncer>(ReadVectorField(parser));
+    return Create<GameObjectBouncer>(ReadPosition(parser));
 }
 
 ObjectPtr ReadGameObjectSuctionHole(Parser& parser)
 {
-    return Create<GameObjectSuctionHole>(ReadVectorField(parser));
+    return Create<GameObjectSuctionHole>(ReadPosition(parser));
 }
 
 ObjectPtr ReadGameObjectGoldCoin(Parser& parser)
 {
-    const Vec3 position = ReadVectorField(parser);
+    const Vec3 position = ReadPosition(parser);
 
     // The block also says when the coin appears, but every coin is there from the start.
     ReadWordField(parser);
@@ -161,7 +161,7 @@ ObjectPtr ReadGameObjectGoldCoin(Parser& parser)
 ObjectPtr ReadGameObjectFlipper(Parser& parser)
 {
     const auto side = LookUpWord(kFlipperSideWords, ReadWordField(parser), GameObjectFlipper::FLIPPERTYPE_LEFT);
-    const Vec3 position = ReadVectorField(parser);
+    const Vec3 position = ReadPosition(parser);
     const float restAngle = ReadFloatField(parser);
     const float upAngle = parser.ReadFloat();
     return Create<GameObjectFlipper>(position, side, restAngle, upAngle);

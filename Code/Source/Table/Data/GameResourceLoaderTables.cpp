@@ -47,12 +47,9 @@ void ReadParameters(Parser& parser, GameObjectTableBase& table)
     table.GetBonusBar().SetInitialBonus(initialBonus);
 }
 
-void AddBean(GameObjectTableBase& table, EBeanType type)
+void AddStartingBean(GameObjectTableBase& table, EBeanType type)
 {
-    auto bean = std::make_unique<Ball>();
-    bean->Initialise(type, Vec3());
-    table.GetFrame().AttachFrame(bean->GetFrame());
-    if (!table.GetHopper().AddBeanToHopper(std::move(bean), true))
+    if (!table.AddBean(type, Vec3(), true))
         OSReport("Data file: the hopper is full, so a bean is left out\n");
 }
 
@@ -64,7 +61,7 @@ void ReadHopper(Parser& parser, GameObjectTableBase& table)
         if (Accept(parser, "RANDOMISE"))
             table.GetHopper().SetWillRandomise(parser.ReadInt() == 1);
         else if (parser.PeekString() == "BEANTYPE")
-            AddBean(table, ReadBeanType(parser));
+            AddStartingBean(table, ReadBeanType(parser));
         else
             SkipUnknown(parser);
     }
@@ -73,7 +70,7 @@ void ReadHopper(Parser& parser, GameObjectTableBase& table)
 void FillChallengeHopper(GameObjectTableBase& table, int firstColour)
 {
     for (int i = 0; i < kNumChallengeBeans; ++i)
-        AddBean(table, static_cast<EBeanType>((firstColour + i) % kNumChallengeColours));
+        AddStartingBean(table, static_cast<EBeanType>((firstColour + i) % kNumChallengeColours));
     table.GetHopper().SetWillRandomise(true);
 }
 } // namespace

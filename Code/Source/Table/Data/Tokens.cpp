@@ -63,7 +63,7 @@ float ReadFloatField(Parser& parser)
     return parser.ReadFloat();
 }
 
-Vec3 ReadVectorField(Parser& parser)
+Vec3 ReadPosition(Parser& parser)
 {
     SkipToken(parser);
     return parser.ReadVector();

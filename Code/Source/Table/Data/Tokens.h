@@ -25,7 +25,7 @@ void SkipUnknown(Parser& parser);
 String ReadWordField(Parser& parser);
 int ReadIntField(Parser& parser);
 float ReadFloatField(Parser& parser);
-Vec3 ReadVectorField(Parser& parser);
+Vec3 ReadPosition(Parser& parser);
 
 /// The word's position in a list that follows an enumeration. The list may have null entries.
 template <typename Enum>

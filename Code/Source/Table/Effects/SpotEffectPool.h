@@ -35,8 +35,6 @@ public:
     int Play(GFX::Frame& parent, ESpotEffect kind, float radians, const Vec3& position, const Colour& colour);
 
 private:
-    EffectSpotAnim& TakeEffect();
-
     std::array<GFX::TextureList, SPOTEFFECT_COUNT> m_pages;
     std::array<EffectSpotAnim, kSize> m_effects;
 };

@@ -148,12 +148,18 @@ float GameObjectCannon::Rotate(float delta)
 void GameObjectCannon::SetRotation(float radians)
 {
     m_rotation = radians;
-    m_barrel.GetSprite().SetRotationRadiansZ(radians);
+    UpdateRotation();
+}
+
+/// Turns the pictures and the shapes to the aim.
+void GameObjectCannon::UpdateRotation()
+{
+    m_barrel.GetSprite().SetRotationRadiansZ(m_rotation);
     for (Draught& draught : m_draughts)
-        draught.pictures.GetSprite().SetRotationRadiansZ(radians);
+        draught.pictures.GetSprite().SetRotationRadiansZ(m_rotation);
 
     Matrix44 rotation;
-    rotation.SetRotationZAxis(-radians);
+    rotation.SetRotationZAxis(-m_rotation);
     const auto turned = [&rotation](float x, float y) { return rotation.Multiply3({x, y, 0.0f}); };
 
     m_direction = turned(0.0f, 1.0f);

@@ -84,6 +84,7 @@ private:
 
     void InitialisePictures();
     void InitialiseShapes();
+    void UpdateRotation();
 
     float m_rotation = 0.0f;
     float m_defaultRotation = 0.0f;

@@ -14,19 +14,16 @@ constexpr float kWobbleFrom = 0.95f;
 constexpr float kWobbleTo = 1.1f;
 
 /// By `ELetterType`.
-GFX::TextureList FindLetterTextures()
-{
-    return FindTextures({"LETTERS_Z_WHITE", "LETTERS_I_BLUE", "LETTERS_B_RED", "LETTERS_B_YELLOW", "LETTERS_O_GREEN",
-                         "LETTERS_W_WHITE", "LETTERS_I_PURPLE", "LETTERS_B_GREEN", "LETTERS_B_ORANGE",
-                         "LETTERS_O_PINK"});
-}
+constexpr std::string_view s_pZibboWibboLetterNames[kNumLetters] = {
+    "LETTERS_Z_WHITE", "LETTERS_I_BLUE",   "LETTERS_B_RED",   "LETTERS_B_YELLOW", "LETTERS_O_GREEN",
+    "LETTERS_W_WHITE", "LETTERS_I_PURPLE", "LETTERS_B_GREEN", "LETTERS_B_ORANGE", "LETTERS_O_PINK"};
 } // namespace
 
 void GameObjectCollectableLetter::Initialise(ELetterType type, const Vec3& position, ELetterSpawnConditions condition,
                                              int value)
 {
     SetLocalPosition(position);
-    m_pictures.Initialise(GetFrame(), FindLetterTextures());
+    m_pictures.Initialise(GetFrame(), FindTextures(s_pZibboWibboLetterNames));
     m_wobble.Initialise(m_pictures.GetSprite(), kWobbleFrom, kWobbleTo);
     SetLetterType(type);
 

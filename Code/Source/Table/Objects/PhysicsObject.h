@@ -41,6 +41,7 @@ public:
     /// The share of its speed that a bean keeps after hitting `shape`, which is one of this object's shapes or null.
     virtual float GetRestitutionFactor(const CollidableObject* /*shape*/) const { return m_restitution; }
     virtual EPhysicsProperty GetPhysicsProperty(const CollidableObject* /*shape*/) const { return m_property; }
+    bool IsSolid(const CollidableObject* shape) const { return GetPhysicsProperty(shape) == PHYSICSPROPERTY_SOLID; }
 
     /// The object's own reaction to a hit, once the table's rules have dealt with it.
     virtual void ProcessCollision(PhysicsObject& other, Time time);

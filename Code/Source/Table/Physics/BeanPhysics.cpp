@@ -33,11 +33,6 @@ Vec3 GetGravity(EBeanType type)
     return type == BEANTYPE_FLOATER ? kFloaterGravity : g_vGravityDefault;
 }
 
-bool IsSolid(const PhysicsObject& object, const CollidableObject& shape)
-{
-    return object.GetPhysicsProperty(&shape) == PhysicsObject::PHYSICSPROPERTY_SOLID;
-}
-
 void RecordCollision(Ball& bean, PhysicsObject& object, const CollisionResult& result)
 {
     object.SetLastCollision(result);
@@ -52,7 +47,7 @@ bool CollideWithRound(Ball& bean, PhysicsObject& object, const Round& shape, Col
     if (!shape.CheckCollision(bean.GetSphere(), &result))
         return false;
 
-    if (IsSolid(object, shape))
+    if (object.IsSolid(&shape))
     {
         const Vec3 centre = shape.GetLocalPosition();
         const Vec3 outwards = (motion.position - centre).Normalised();
@@ -231,7 +226,7 @@ bool BeanPhysics::CollideWithLine(Ball& bean, PhysicsObject& object, const Colli
     if (!line.CheckCollision(bean.GetSphere(), &result))
         return false;
 
-    if (IsSolid(object, line) && bean.GetPhysicsState() == PhysicsObject::PHYSICSSTATE_FREE)
+    if (object.IsSolid(&line) && bean.GetPhysicsState() == PhysicsObject::PHYSICSSTATE_FREE)
     {
         const Vec3 normal = GetLineNormal(bean, object, line, result.normal);
         motion.direction -= normal * (2.0f * Vec3::dotProduct(motion.direction, normal));

@@ -44,11 +44,6 @@ TableScore& GetScore()
     return GameManager::GetInstance().GetCurrentTableScore();
 }
 
-bool IsSolid(const PhysicsObject& object, const CollidableObject* shape)
-{
-    return object.GetPhysicsProperty(shape) == PhysicsObject::PHYSICSPROPERTY_SOLID;
-}
-
 bool IsApproaching(const Ball& bean, const CollidableObject& shape)
 {
     const Vec3 position = bean.GetWorldPosition();
@@ -93,7 +88,7 @@ void Table::ResolveCollision(Ball& bean, const BeanHit& hit, const GameContext& 
     const bool onlyTheFieldsEdge = !hit.result.shapeB;
     if (onlyTheFieldsEdge)
         return;
-    if (IsSolid(object, hit.result.shapeB))
+    if (object.IsSolid(hit.result.shapeB))
         motion.speed = Maths_Max(motion.speed, kSlowestBounce);
 
     const bool wasVisible = object.IsVisible();
@@ -129,7 +124,7 @@ Table::Outcome Table::ApplyHitRule(Ball& bean, const BeanHit& hit)
         HitBouncer(*bouncer);
     else if (auto* wheel = object.As<GameObjectChangerWheel>())
         HitChangerWheel(bean, *wheel);
-    else if (IsSolid(object, nullptr))
+    else if (object.IsSolid(nullptr))
         PlaySound(SOUND_BOUNCE);
     return {};
 }
@@ -137,7 +132,7 @@ Table::Outcome Table::ApplyHitRule(Ball& bean, const BeanHit& hit)
 /// A bean that has just been fired still touches the muzzle for a step or two.
 bool Table::IsLeavingMuzzle(const Ball& bean, const BeanHit& hit)
 {
-    return hit.object->Is<GameObjectCannon>() && !IsSolid(*hit.object, hit.result.shapeA) &&
+    return hit.object->Is<GameObjectCannon>() && !hit.object->IsSolid(hit.result.shapeA) &&
            !IsApproaching(bean, *hit.result.shapeA);
 }
 
@@ -152,7 +147,7 @@ GameObjectCupHolder* Table::GetCatchingCup(const Ball& bean, const BeanHit& hit)
 /// The barrel rings; the muzzle swallows the bean, which can then be fired again as if it had never been used.
 Table::Outcome Table::HitCannon(Ball& bean, GameObjectCannon& cannon, const CollisionResult& result)
 {
-    if (IsSolid(cannon, result.shapeA))
+    if (cannon.IsSolid(result.shapeA))
     {
         PlaySound(SOUND_CANNON_HIT);
         return {};
