@@ -1,7 +1,9 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/FileWII.h"
 #include "Engine/Platform/MemoryManager.h"
+#include "Engine/Platform/ROMFont_WII.h"
 #include "Engine/Text/Language.h"
+#include "GFX/GraphicsDevice.h"
 #include "Tests/Storage/Pattern.h"
 #include "Tests/Support/ConsoleTest.h"
 
@@ -82,10 +84,9 @@ TEST_F(Disc, NoPathLeadsOutOfTheFolder)
         EXPECT_FALSE(FileSystem::ReadWholeFile(path)) << path;
 }
 
-TEST_F(Disc, AReadWaitsUnderTheMessageUntilTheFolderIsBack)
+TEST_F(Disc, AReadWaitsUntilTheFolderIsBack)
 {
     AddDiscFile("A", Pattern(100));
-    FileWII::SetNoDiskMessage("Insert the disc");
     const fs::path elsewhere = GetDiscFolder().parent_path() / "elsewhere";
     fs::rename(GetDiscFolder(), elsewhere);
 
@@ -98,17 +99,32 @@ TEST_F(Disc, AReadWaitsUnderTheMessageUntilTheFolderIsBack)
     EXPECT_GE(framesWaited, 10);
 }
 
-TEST_F(Disc, EveryLastingErrorDrawsFramesAndAHealthyReadDrawsNone)
+TEST_F(Disc, EveryLastingErrorShowsATextAndAHealthyReadDrawsNothing)
 {
+    GFX::GraphicsDevice device;
+    GFX::ROMFont_WII::Initialise(device, 400);
+    FileWII::SetNoDiskMessage("None");
+    FileWII::SetWrongDiskMessage("Wrong");
+    FileWII::SetRetryMessage("Dirty");
     AddDiscFile("A", Pattern(64));
-    for (const DVDState state :
-         {DVD_STATE_END, DVD_STATE_BUSY, DVD_STATE_WRONG_DISK, DVD_STATE_RETRY, DVD_STATE_FATAL_ERROR})
+
+    std::vector<std::vector<Console::Rgba>> screens;
+    for (const DVDState state : {DVD_STATE_END, DVD_STATE_BUSY, DVD_STATE_NO_DISK, DVD_STATE_WRONG_DISK,
+                                 DVD_STATE_RETRY, DVD_STATE_FATAL_ERROR})
     {
+        SCOPED_TRACE(state);
         int failuresLeft = 3;
         DVDSetFaults({{}, [&](std::string_view) { return failuresLeft-- > 0 ? state : DVD_STATE_END; }});
-        const Console::Ticks before = m_host.GetTime();
+        m_host.CaptureNextFrame();
         EXPECT_EQ(FileSystem::ReadWholeFile("A"), Pattern(64));
-        EXPECT_EQ(m_host.GetTime() > before, state != DVD_STATE_END && state != DVD_STATE_BUSY) << state;
+        ASSERT_EQ(m_host.IsCapturePending(), state == DVD_STATE_END || state == DVD_STATE_BUSY);
+        if (m_host.IsCapturePending())
+            continue;
+
+        const std::vector<Console::Rgba>& screen = m_host.GetCapturedFrame().pixels;
+        EXPECT_LT(std::ranges::count(screen, Console::Rgba{}), std::ssize(screen)) << "it is all black";
+        EXPECT_EQ(std::ranges::count(screens, screen), 0) << "it shows another error's text";
+        screens.push_back(screen);
     }
 }
 
