@@ -18,7 +18,7 @@ std::wstring ReadUnits(std::span<const std::uint8_t> file)
     ByteReader reader(file, std::endian::little);
     std::wstring units;
     while (reader.GetRemaining() >= sizeof(std::uint16_t))
-        units += reader.Read<std::uint16_t>();
+        units.push_back(reader.Read<std::uint16_t>());
     return units;
 }
 } // namespace
