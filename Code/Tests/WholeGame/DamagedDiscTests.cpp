@@ -32,7 +32,7 @@ constexpr Format kFormats[] = {
     {"Sounds", "", ".DSP"},
     {"Banner", "", ".TPL"},
     {"Texts", "DATA/LANG/", ""},
-    {"Lists", "", "POINTERS.TXT"},
+    {"Lists", "DATA/MINIGAME/", "RESOURCES.TXT"},
     {"TableParameters", "", "TABLEPARAMS.TXT"},
     {"TableObjects", "", "GAMEOBJECTS.TXT"},
     {"Minigames", "", "/MINIGAME.TXT"},
