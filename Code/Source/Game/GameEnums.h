@@ -114,6 +114,10 @@ constexpr ETableLockState GetMedal(ETableResult result)
     }
 }
 
+/// What each ETableTheme's folders on the disc are called.
+inline constexpr std::array<const char*, kNumThemes> s_pThemeNames = {"HALLOWEEN", "SPACE",   "SPORTS",  "SHOWTIME",
+                                                                      "MUSIC",     "FACTORY", "AQUATIC", "PREHISTORIC"};
+
 inline constexpr const char* s_pMenuMusicFilename = "DATA\\MUSIC\\T1_MAIN_.DSP";
 
 /// The music of each ETableTheme.

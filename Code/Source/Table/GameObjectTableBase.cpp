@@ -17,9 +17,6 @@
 
 namespace
 {
-constexpr std::array s_pThemeNames{"HALLOWEEN", "SPACE",   "SPORTS",  "SHOWTIME",
-                                   "MUSIC",     "FACTORY", "AQUATIC", "PREHISTORIC"};
-
 constexpr Vec3 kBonusBarPosition{749.0f, 229.0f, -3.0f};
 constexpr float kBackgroundDepth = 1.0f;
 constexpr float kWallRestitution = 1.0f;

@@ -26,10 +26,20 @@ int GetTableNumber(const fs::path& source)
     return number;
 }
 
-std::string GetTableFolder(const fs::path& source, EGameMode mode)
+std::string GetTableFolder(const std::string& theme, int number, EGameMode mode)
 {
     const std::string prefix = mode == GAMEMODE_ARCADE ? "" : "CH" + std::to_string(mode) + '_';
-    return "DATA/TABLES/" + GetThemeFolder(source) + '/' + prefix + std::to_string(GetTableNumber(source) + 1) + '/';
+    return "DATA/TABLES/" + theme + '/' + prefix + std::to_string(number + 1) + '/';
+}
+
+std::string GetTableFolder(const fs::path& source, EGameMode mode)
+{
+    return GetTableFolder(GetThemeFolder(source), GetTableNumber(source), mode);
+}
+
+std::string GetMinigameFolder(const std::string& theme)
+{
+    return "DATA/MINIGAME/" + theme + "/1/";
 }
 
 /// The mode that no menu offers gets the arcade table.
@@ -47,6 +57,21 @@ std::vector<DiscFile> MakeTable(const fs::path& source)
     }
     return files;
 }
+
+/// The menus offer every table and minigame of every theme, whether the disc has it or not.
+void CheckThemes(const std::vector<Job>& jobs, const Location& where)
+{
+    for (const std::string theme : s_pThemeNames)
+    {
+        const auto requireOne = [&](const std::string& folder, const std::string& what) {
+            if (std::ranges::count(jobs, folder, &Job::name) != 1)
+                throw BuildError(where, std::string(theme).append(" needs exactly one ").append(what));
+        };
+        for (int number = 0; number < kTablesPerTheme; ++number)
+            requireOne(GetTableFolder(theme, number, GAMEMODE_ARCADE), "table " + std::to_string(number + 1));
+        requireOne(GetMinigameFolder(theme), "minigame");
+    }
+}
 } // namespace
 
 std::vector<Job> PlanTables(const fs::path& assets)
@@ -57,9 +82,10 @@ std::vector<Job> PlanTables(const fs::path& assets)
                         [source] { return MakeTable(source); }});
     for (const fs::path& source : FindFiles(assets / "Tables", ".minigame"))
     {
-        const std::string folder = "DATA/MINIGAME/" + GetThemeFolder(source) + "/1/";
+        const std::string folder = GetMinigameFolder(GetThemeFolder(source));
         jobs.push_back({folder, Fingerprint().Add(ReadFile(source)), [=] { return MakeMinigame(source, folder); }});
     }
+    CheckThemes(jobs, {assets / "Tables"});
     return jobs;
 }
 } // namespace Disc

@@ -7,5 +7,6 @@
 
 namespace Disc
 {
+/// A theme that lacks a table or its minigame is a BuildError.
 std::vector<Job> PlanTables(const std::filesystem::path& assets);
 } // namespace Disc

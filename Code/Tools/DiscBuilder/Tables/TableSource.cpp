@@ -180,7 +180,6 @@ private:
     {
         const Point topLeft = arguments.TakePoint();
         const Point pitch = arguments.TakePoint();
-        const bool spare = arguments.TakeFlag("spare");
         arguments.ExpectEnd();
         for (double y = topLeft.y;; y -= pitch.y)
         {
@@ -190,11 +189,8 @@ private:
             if (row.text == "end")
                 return;
             for (std::size_t column = 0; column < row.text.size(); ++column)
-                if (std::optional<Piece> piece = GetDrawnPiece(row.text[column], row.where))
-                {
-                    piece->spare = piece->spare || (spare && piece->kind == Kind::Peg);
+                if (const std::optional<Piece> piece = GetDrawnPiece(row.text[column], row.where))
                     Place(*piece, {topLeft.x + pitch.x * static_cast<double>(column), y});
-                }
         }
     }
 
