@@ -262,6 +262,39 @@ TEST_F(Outcome, TheTicksOfATwoPlayerGameDoNotShowOnALonePlayersResults)
     EXPECT_EQ(screen.GetTicks(), "+ -- - -");
 }
 
+TEST_F(Outcome, EveryModeCanBeLostAloneAndWonAgainstALoser)
+{
+    const std::tuple<EGameMode, std::string, int> cases[] = {
+        {GAMEMODE_GRANDMASTER, kEasyTable, 3},
+        {GAMEMODE_LETTERS, Letter(LETTER_Z_WHITE, 400, 450), 1},
+        {GAMEMODE_DESTROYITEMS, Peg("BRONZE", 420, 500), 1},
+    };
+    for (const auto& [mode, objects, shotsToWin] : cases)
+    {
+        SCOPED_TRACE(mode);
+        m_manager.SetNumPlayers(1);
+        Open(mode, "BEANCOUNT 1 SCORE 900000", objects);
+        Begin();
+        EmptyHopper();
+        WaitFor(GAMESTATE_FAILEDPOPUP);
+        Choose({kRight});
+        EXPECT_EQ(WaitForExit(), (Exit{GAMESTATE_MENU, false}));
+
+        m_manager.SetNumPlayers(2);
+        Open(mode, "BEANCOUNT 1 SCORE 900000", objects);
+        Begin();
+        EmptyHopper();
+        BeginTurn();
+        for (int shot = 0; shot < shotsToWin; ++shot)
+            Shoot();
+        WaitFor(GAMESTATE_MULTIPLAYERRESULTS);
+        EXPECT_EQ(GetPlay().GetResult(0), TABLERESULT_FAILED_HOPPER);
+        EXPECT_EQ(GetPlay().GetResult(1), IsCupMode(mode) ? TABLERESULT_BRONZE : TABLERESULT_SILVER);
+        Choose();
+        EXPECT_EQ(WaitForExit(), (Exit{GAMESTATE_TABLE, true}));
+    }
+}
+
 TEST_F(Outcome, ATableWithoutFilesCanBeLeftThroughItsMenus)
 {
     m_manager.SetTable(GAMEMODE_ARCADE, THEME_SPACE, 0);
