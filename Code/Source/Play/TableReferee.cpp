@@ -8,17 +8,8 @@
 
 namespace
 {
-constexpr int kScoreTargetPoints = 1000;
-constexpr int kGoalPoints = 10000;
-constexpr int kAllLettersPoints = 5000;
-constexpr int kScoreObjectivePoints = 2500;
-constexpr int kNoBeanLostPoints = 20000;
-constexpr int kAllDestroyedPoints = 5000;
 /// Announced, but not added to the score.
 constexpr int kPointsPerBeanLeft = 1000;
-
-constexpr Time kCupModeTimeCap(600000);
-constexpr Time kTimeCap(300000);
 
 struct Warning
 {

@@ -1,6 +1,7 @@
 /// Watches one player's turn at a table: awards the objective and end bonuses, warns of the time, and calls the end.
 #pragma once
 
+#include "Engine/Core/Time.h"
 #include "Game/GameEnums.h"
 #include "Table/Effects/EffectTextBonus.h"
 
@@ -12,6 +13,16 @@ class Table;
 class TableReferee
 {
 public:
+    static constexpr int kScoreTargetPoints = 1000;
+    static constexpr int kGoalPoints = 10000;
+    static constexpr int kAllLettersPoints = 5000;
+    static constexpr int kScoreObjectivePoints = 2500;
+    static constexpr int kNoBeanLostPoints = 20000;
+    static constexpr int kAllDestroyedPoints = 5000;
+
+    static constexpr Time kCupModeTimeCap{600000};
+    static constexpr Time kTimeCap{300000};
+
     enum ETableStatus : int
     {
         TABLESTATUS_PLAYING = 0,

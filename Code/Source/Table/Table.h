@@ -169,7 +169,6 @@ private:
     int CountCombo(const GameObject& object);
     void ShowPoints(const GameObject& object, int points);
     void AnnounceBonus(ELanguageStrings title, int points, float pointsHeight);
-    static bool IsLeavingMuzzle(const Ball& bean, const BeanHit& hit);
     static GameObjectCupHolder* GetCatchingCup(const Ball& bean, const BeanHit& hit);
 
     // Physics/TableMissileHits.cpp: what a hit means for the two missiles.

@@ -16,6 +16,8 @@ constexpr int kAimingFrames = 44;
 constexpr std::array<int, Shot::kNumPowers> kChargingFrames{1, 9, 20, 32, 43};
 /// Longer than the longest turn.
 constexpr int kMaxFrames = 11 * 60 * 60;
+constexpr Time kPatience(20000);
+constexpr Time kTimeBetweenShakes(2000);
 constexpr int kRetracesPerRoughFrame = 6;
 
 const GameStateTable& GetPlay()
@@ -68,7 +70,7 @@ void Gunner::Fire(const Shot& shot)
     Launch(shot);
     if (shot.catchAim)
         Catch(*shot.catchAim);
-    AwaitRoughly([this] { return !IsBeanInPlay(); });
+    AwaitEndOfFlight();
 
     m_game.Release(WPAD_A);
     m_game.Frames(1);
@@ -99,6 +101,23 @@ void Gunner::Catch(int aim)
     m_game.Point(aim, kPointerHeight);
     if (awaitBean([](const Ball& bean) { return Shot::IsComingDown(bean.GetLocalPosition(), bean.GetDirection()); }))
         m_game.Hold(WPAD_A);
+}
+
+/// A bean can bounce against a barrel that stands still for ever. As any player would, the hand then moves.
+void Gunner::AwaitEndOfFlight()
+{
+    Time deadline = m_table.GetTimeElapsed() + kPatience;
+    int aim = 0;
+    AwaitRoughly([&] {
+        if (m_table.GetTimeElapsed() > deadline)
+        {
+            m_game.Release(WPAD_A);
+            m_game.Point(aim, kPointerHeight);
+            aim = Shot::kNumAims - 1 - aim;
+            deadline += kTimeBetweenShakes;
+        }
+        return !IsBeanInPlay();
+    });
 }
 
 /// Every wait also ends with the turn.

@@ -29,6 +29,7 @@ private:
     bool IsBeanInPlay() const;
     void Launch(const Shot& shot);
     void Catch(int aim);
+    void AwaitEndOfFlight();
     void Await(const std::function<bool()>& condition);
     void AwaitRoughly(const std::function<bool()>& condition);
 

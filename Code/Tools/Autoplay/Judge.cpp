@@ -1,7 +1,9 @@
 #include "Tools/Autoplay/Judge.h"
 
 #include "Play/Medals.h"
+#include "Play/TableReferee.h"
 #include "Table/Objects/GameObjectChangerWheel.h"
+#include "Table/Physics/HitRules.h"
 #include "Table/Table.h"
 
 #include <algorithm>
@@ -21,17 +23,9 @@ constexpr float kSecondCost = 0.005f;
 constexpr float kHitLeftCost = 0.01f;
 constexpr float kPointWorth = 1.0f / 400000.0f;
 
-// The referee's bonuses that a winning turn is sure of.
-constexpr int kPointsPerCupBean = 7500;
-constexpr int kPointsPerLetter = 2500;
-constexpr int kAllLettersPoints = 5000;
-constexpr int kGoalPoints = 10000;
-constexpr int kNoBeanLostPoints = 20000;
-
 constexpr float kHitsPerShot = 5.0f;
 /// The pause before a new bean is on the cannon, which a bean that is caught does not cause.
 constexpr float kReloadSeconds = 0.8f;
-constexpr Time kTimeCap(300000);
 } // namespace
 
 Judge::Judge(const Table& table, EGameMode mode, Ambition ambition, float thrift)
@@ -89,12 +83,12 @@ float Judge::GetCostInCupMode(const Standing& standing) const
 /// What would be lacking if the rest of the turn brought only what it must.
 int Judge::GetPointsShort(const Standing& standing) const
 {
-    int points = standing.points + kGoalPoints + kPointsPerCupBean * standing.cupsToFill +
-                 kPointsPerLetter * standing.lettersLeft;
+    int points = standing.points + TableReferee::kGoalPoints + kCupPoints * standing.cupsToFill +
+                 kLetterPoints * standing.lettersLeft;
     if (m_start.lettersLeft > 0)
-        points += kAllLettersPoints;
+        points += TableReferee::kAllLettersPoints;
     if (standing.beansLost == 0)
-        points += kNoBeanLostPoints;
+        points += TableReferee::kNoBeanLostPoints;
     return std::max(m_targets.GetScoreNeeded() + 1 - points, 0);
 }
 
@@ -104,7 +98,7 @@ float Judge::GetCostInTimedMode(const Standing& standing) const
     const bool forGold = m_ambition == Ambition::Gold;
     const int beansAllowed = forGold ? kBeansToUse - m_start.beansUsed : m_start.hopper.GetSize();
     const float secondsAllowed =
-        (forGold ? m_targets.GetTableTime() : kTimeCap).TimeInSecondsAsFloat() - m_start.time.TimeInSecondsAsFloat();
+        (forGold ? m_targets.GetTableTime() : TableReferee::kTimeCap).TimeInSecondsAsFloat() - m_start.time.TimeInSecondsAsFloat();
 
     const int beans = standing.beansUsed - m_start.beansUsed;
     const float seconds = (standing.time - m_start.time).TimeInSecondsAsFloat();

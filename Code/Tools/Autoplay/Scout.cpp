@@ -8,6 +8,7 @@
 #include "Table/Objects/GameObjectCupHolder.h"
 #include "Table/Objects/GameObjectPickup.h"
 #include "Table/Objects/GameObjectRecipeMixer.h"
+#include "Table/Physics/HitRules.h"
 #include "Table/Physics/PieceRules.h"
 #include "Table/Table.h"
 
@@ -18,14 +19,6 @@ namespace
 constexpr Time kLongestFlight(20000);
 constexpr Time kAimingTime(800);
 constexpr Time kSwapTime(1000);
-
-// As the table has them.
-constexpr float kZipperBoost = 1.2f;
-constexpr float kSlowestBounce = 100.0f;
-constexpr float kLookAhead = 0.01f;
-constexpr float kBlastRadius = 200.0f;
-constexpr int kCupPoints = 7500;
-constexpr int kLetterPoints = 2500;
 
 /// Returns whether the barrel moved.
 bool TurnTowards(GameObjectCannon& cannon, int aim)
@@ -49,12 +42,6 @@ auto* FindEntry(const Table& table, const Kind& object, Entries& entries)
     return index < entries.GetSize() ? &entries[index] : nullptr;
 }
 
-/// Null for anything but a peg or a block that is still there to be broken.
-Breakable* AsTarget(GameObject& object)
-{
-    Breakable* piece = Breakable::From(object);
-    return piece && piece->IsActive() && piece->GetHitsRemaining() > 0 ? piece : nullptr;
-}
 } // namespace
 
 Scout::Scout(Table& table, EGameMode mode)
@@ -178,18 +165,11 @@ void Scout::RepairTable()
 std::optional<Scout::Fate> Scout::Hit(const BeanHit& hit, BeanMotion& motion)
 {
     PhysicsObject& object = *hit.object;
-    motion.speed *= object.GetRestitutionFactor(hit.result.shapeA);
-    if (m_bean.GetBeanType() == BEANTYPE_ZIPPER)
-        motion.speed *= kZipperBoost;
-    if (!hit.result.shapeB)
-        return std::nullopt;
-    if (object.IsSolid(hit.result.shapeB))
-        motion.speed = std::max(motion.speed, kSlowestBounce);
-
+    motion.speed = GetSpeedAfterHit(m_bean, hit, motion.speed);
     if (object.IsVisible())
         CountCombo(object);
 
-    if (IsSwallowed(hit))
+    if (object.Is<GameObjectCannon>() && !object.IsSolid(hit.result.shapeA) && !IsLeavingMuzzle(m_bean, hit))
     {
         m_standing.Load(m_bean.GetBeanType());
         --m_standing.beansUsed;
@@ -210,7 +190,7 @@ std::optional<Scout::Fate> Scout::HitWithMissile(const BeanHit& hit, BeanMotion&
     PhysicsObject& object = *hit.object;
     if (m_bean.GetBeanType() == BEANTYPE_ROCKET)
     {
-        if (Breakable* piece = AsTarget(object))
+        if (Breakable* piece = AsMissileTarget(object))
             Smash(*piece);
         else if (&object == &m_table || object.Is<GameObjectBouncer>())
             return Fate::Taken;
@@ -220,8 +200,7 @@ std::optional<Scout::Fate> Scout::HitWithMissile(const BeanHit& hit, BeanMotion&
         return Collect(object);
     }
 
-    const bool leavingMuzzle = object.Is<GameObjectCannon>() && !object.IsSolid(hit.result.shapeA) && !IsSwallowed(hit);
-    if (leavingMuzzle || object.Is<GameObjectChangerWheel>() || object.Is<GameObjectCupHolder>() ||
+    if (IsLeavingMuzzle(m_bean, hit) || object.Is<GameObjectChangerWheel>() || object.Is<GameObjectCupHolder>() ||
         object.Is<GameObjectCollectableLetter>() || (object.Is<GameObjectPickup>() && object.IsVisible()))
     {
         return Collect(object);
@@ -230,7 +209,7 @@ std::optional<Scout::Fate> Scout::HitWithMissile(const BeanHit& hit, BeanMotion&
     for (GameObject* other : m_table.GetGameObjects())
     {
         const float distanceSquared = Vec3::GetDistanceSquared(other->GetLocalPosition(), m_bean.GetLocalPosition());
-        if (Breakable* piece = AsTarget(*other); piece && distanceSquared < kBlastRadius * kBlastRadius)
+        if (Breakable* piece = AsMissileTarget(*other); piece && distanceSquared < kBlastRadius * kBlastRadius)
             Smash(*piece);
     }
     return Fate::Taken;
@@ -246,8 +225,7 @@ std::optional<Scout::Fate> Scout::Collect(PhysicsObject& object)
 
     if (object.Is<GameObjectCollectableLetter>())
     {
-        ++GetHits(object);
-        object.SetActive(false);
+        Remove(object);
         --m_standing.lettersLeft;
         m_standing.points += kLetterPoints;
     }
@@ -286,17 +264,6 @@ std::optional<Scout::Fate> Scout::HitMixer(const GameObjectRecipeMixer& mixer)
     return Fate::Taken;
 }
 
-bool Scout::IsSwallowed(const BeanHit& hit) const
-{
-    if (!hit.object->Is<GameObjectCannon>() || hit.object->IsSolid(hit.result.shapeA))
-        return false;
-
-    const Vec3 position = m_bean.GetLocalPosition();
-    const Vec3 muzzle = m_table.GetCannon().GetMuzzlePos();
-    return Vec3::GetDistanceSquared(position + m_bean.GetDirection() * kLookAhead, muzzle) <
-           Vec3::GetDistanceSquared(position, muzzle);
-}
-
 void Scout::HitPiece(Breakable& piece)
 {
     m_standing.points += GetPieceRules(piece).GetStrike(piece).points;
@@ -310,8 +277,9 @@ void Scout::HitPiece(Breakable& piece)
 
 void Scout::Smash(Breakable& piece)
 {
-    while (piece.IsActive())
-        HitPiece(piece);
+    m_standing.points += GetPieceRules(piece).blastPoints;
+    m_standing.hitsLeft -= piece.GetHitsRemaining();
+    Remove(piece);
 }
 
 void Scout::HitPickup(GameObjectPickup& pickup)
@@ -325,6 +293,12 @@ void Scout::CountCombo(const GameObject& object)
 {
     if (const std::optional<Combo::Bonus> bonus = m_combo.CountHit(object, m_mode))
         m_standing.points += bonus->points;
+}
+
+void Scout::Remove(PhysicsObject& object)
+{
+    ++GetHits(object);
+    object.SetActive(false);
 }
 
 /// Also notes the object for repair.

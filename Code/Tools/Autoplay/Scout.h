@@ -63,11 +63,11 @@ private:
     std::optional<Fate> Collect(PhysicsObject& object);
     std::optional<Fate> HitCup(const GameObjectCupHolder& cup);
     std::optional<Fate> HitMixer(const GameObjectRecipeMixer& mixer);
-    bool IsSwallowed(const BeanHit& hit) const;
     void HitPiece(Breakable& piece);
     void Smash(Breakable& piece);
     void HitPickup(GameObjectPickup& pickup);
     void CountCombo(const GameObject& object);
+    void Remove(PhysicsObject& object);
     int& GetHits(PhysicsObject& object);
 
     Table& m_table;

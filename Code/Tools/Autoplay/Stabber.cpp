@@ -29,6 +29,12 @@ float GetDistance(const Vec3& a, const Vec3& b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+Vec3 Extrapolate(const Ball& bean, float seconds)
+{
+    const Vec3 position = bean.GetLocalPosition() + bean.GetDirection() * (bean.GetSpeed() * seconds);
+    return {position.x(), position.y(), 0.0f};
+}
+
 bool IsGood(const Ball* bean)
 {
     return IsColouredBean(bean->GetBeanType());
@@ -96,16 +102,27 @@ std::optional<Vec3> Stabber::FindSafeSpot() const
     const std::vector<const Ball*> beans = GetFlyingBeans();
     for (const Ball* bean : beans)
     {
-        const Vec3 ahead = bean->GetLocalPosition() + bean->GetDirection() * (bean->GetSpeed() * kSecondsToStab);
-        const Vec3 spot = m_table.ClampVectorToRing(Vec3(ahead.x(), ahead.y(), 0.0f));
-        const auto threatens = [&spot](const Ball* other) {
-            const float range = kSafeDistance + other->GetSpeed() * kSecondsToEndOfStab;
-            return !IsGood(other) && GetDistance(other->GetLocalPosition(), spot) < range;
-        };
+        const Vec3 ahead = Extrapolate(*bean, kSecondsToStab);
+        const Vec3 spot = m_table.ClampVectorToRing(ahead);
+        const auto threatens = [&](const Ball* other) { return !IsGood(other) && MayCross(*other, spot); };
         if (IsGood(bean) && GetDistance(ahead, spot) < kReach && std::ranges::none_of(beans, threatens))
             return spot;
     }
     return std::nullopt;
+}
+
+/// Whether the bean could run into a stab at that spot. One that is about to bounce off the ring could go anywhere.
+bool Stabber::MayCross(const Ball& bean, const Vec3& spot) const
+{
+    const Vec3 end = Extrapolate(bean, kSecondsToEndOfStab);
+    const Vec3 nose = end + bean.GetDirection() * kSafeDistance;
+    if (GetDistance(m_table.ClampVectorToRing(nose), nose) > 1.0f)
+        return GetDistance(bean.GetLocalPosition(), spot) < kSafeDistance + bean.GetSpeed() * kSecondsToEndOfStab;
+
+    const float secondsToNearest =
+        Vec3::dotProduct(spot - Extrapolate(bean, 0.0f), bean.GetDirection()) / bean.GetSpeed();
+    return GetDistance(Extrapolate(bean, std::clamp(secondsToNearest, 0.0f, kSecondsToEndOfStab)), spot) <
+           kSafeDistance;
 }
 
 void Stabber::Stab(const Vec3& spot)

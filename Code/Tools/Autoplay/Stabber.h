@@ -29,6 +29,7 @@ private:
     ETableResult Play(const std::function<void()>& move);
     std::vector<const Ball*> GetFlyingBeans() const;
     std::optional<Vec3> FindSafeSpot() const;
+    bool MayCross(const Ball& bean, const Vec3& spot) const;
     void Stab(const Vec3& spot);
     void Wait(int frames);
 

@@ -11,21 +11,15 @@
 #include "Table/Objects/GameObjectHud.h"
 #include "Table/Objects/GameObjectPickup.h"
 #include "Table/Objects/GameObjectRecipeMixer.h"
+#include "Table/Physics/HitRules.h"
 #include "Table/Physics/PieceRules.h"
 #include "Table/Table.h"
 #include "Table/TableCamera.h"
 
 namespace
 {
-constexpr float kZipperBoost = 1.2f;
-constexpr float kSlowestBounce = 100.0f;
-/// How far ahead a bean is tried, to tell whether it is approaching something.
-constexpr float kLookAhead = 0.01f;
-
-constexpr int kCupPoints = 7500;
 constexpr int kFirstShotPoints = 5000;
 constexpr int kIngredientPoints = 1000;
-constexpr int kLetterPoints = 2500;
 
 constexpr float kBonusTitleHeight = 400.0f;
 constexpr float kFirstShotPointsHeight = 300.0f;
@@ -42,14 +36,6 @@ constexpr Flight To(const Vec3& target, Flight flight)
 TableScore& GetScore()
 {
     return GameManager::GetInstance().GetCurrentTableScore();
-}
-
-bool IsApproaching(const Ball& bean, const CollidableObject& shape)
-{
-    const Vec3 position = bean.GetWorldPosition();
-    const Vec3 centre = shape.GetLocalPosition();
-    return Vec3::GetDistanceSquared(position + bean.GetDirection() * kLookAhead, centre) <
-           Vec3::GetDistanceSquared(position, centre);
 }
 } // namespace
 
@@ -81,15 +67,11 @@ void Table::ResolveHit(Ball& bean, const BeanHit& hit, const GameContext& contex
 void Table::ResolveCollision(Ball& bean, const BeanHit& hit, const GameContext& context, BeanMotion& motion)
 {
     PhysicsObject& object = *hit.object;
-    motion.speed *= object.GetRestitutionFactor(hit.result.shapeA);
-    if (bean.GetBeanType() == BEANTYPE_ZIPPER)
-        motion.speed *= kZipperBoost;
+    motion.speed = GetSpeedAfterHit(bean, hit, motion.speed);
 
     const bool onlyTheFieldsEdge = !hit.result.shapeB;
     if (onlyTheFieldsEdge)
         return;
-    if (object.IsSolid(hit.result.shapeB))
-        motion.speed = Maths_Max(motion.speed, kSlowestBounce);
 
     const bool wasVisible = object.IsVisible();
     Outcome outcome = ApplyHitRule(bean, hit);
@@ -127,13 +109,6 @@ Table::Outcome Table::ApplyHitRule(Ball& bean, const BeanHit& hit)
     else if (object.IsSolid(nullptr))
         PlaySound(SOUND_BOUNCE);
     return {};
-}
-
-/// A bean that has just been fired still touches the muzzle for a step or two.
-bool Table::IsLeavingMuzzle(const Ball& bean, const BeanHit& hit)
-{
-    return hit.object->Is<GameObjectCannon>() && !hit.object->IsSolid(hit.result.shapeA) &&
-           !IsApproaching(bean, *hit.result.shapeA);
 }
 
 /// The cup whose catch zone a free bean has entered, if that is what the hit is.

@@ -5,23 +5,15 @@
 #include "Table/Objects/GameObjectChangerWheel.h"
 #include "Table/Objects/GameObjectCollectableLetter.h"
 #include "Table/Objects/GameObjectPickup.h"
+#include "Table/Physics/HitRules.h"
 #include "Table/Physics/PieceRules.h"
 #include "Table/Table.h"
 
 namespace
 {
-constexpr float kBlastRadius = 200.0f;
-
 void AddPoints(int points, bool alreadyMultiplied)
 {
     GameManager::GetInstance().GetCurrentTableScore().ModifyPoints(points, alreadyMultiplied);
-}
-
-/// Null for anything but a peg or a block that a missile can destroy.
-Breakable* AsTarget(GameObject& object)
-{
-    Breakable* piece = Breakable::From(object);
-    return piece && piece->IsActive() && !piece->IsIndestructible() ? piece : nullptr;
 }
 
 void ScoreBlast(const PieceRules& rules, int piecesDestroyed)
@@ -45,7 +37,7 @@ void Table::ResolveCatapulticBeanCollision(Ball& bean, const BeanHit& hit, const
 
 void Table::ResolveRocketCollision(Ball& bean, const BeanHit& hit, const GameContext& context)
 {
-    if (Breakable* piece = AsTarget(*hit.object))
+    if (Breakable* piece = AsMissileTarget(*hit.object))
     {
         const PieceRules& rules = GetPieceRules(*piece);
         DestroyPiece(*piece);
@@ -90,7 +82,7 @@ void Table::DestroyPiecesAround(const Vec3& centre)
     int blocks = 0;
     for (GameObject* object : GetGameObjects())
     {
-        Breakable* piece = AsTarget(*object);
+        Breakable* piece = AsMissileTarget(*object);
         if (piece && Vec3::GetDistanceSquared(piece->GetLocalPosition(), centre) < kBlastRadius * kBlastRadius)
         {
             DestroyPiece(*piece);
