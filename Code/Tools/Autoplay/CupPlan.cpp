@@ -11,9 +11,7 @@ namespace
 constexpr float kShotsForWheel = 0.6f;
 constexpr float kShotsForMissingBean = 20.0f;
 /// For each bean that has to be got out of the way before a useful one can be fired.
-constexpr float kShotsForBeanInTheWay = 0.5f;
-/// The bean on the cannon, and the one that a swap brings.
-constexpr int kBeansInReach = 2;
+constexpr float kShotsForBeanInTheWay = 0.7f;
 
 /// Shares out the beans among the needs that it is told of, and counts the shots.
 class Budget
@@ -39,7 +37,7 @@ public:
         {
             --m_stock[colour];
             --m_spare;
-            m_useful[colour] = true;
+            ++m_wanted[colour];
             return;
         }
         m_shots += m_wheels[colour] ? kShotsForWheel : kShotsForMissingBean;
@@ -48,10 +46,7 @@ public:
 
     float GetShots() const
     {
-        const auto& hopper = m_standing.hopper;
-        const auto* useful = std::ranges::find_if(hopper, [this](EBeanType bean) { return m_useful[bean]; });
-        const auto inTheWay = m_anyIsUseful || useful == hopper.end() ? 0 : useful - hopper.begin() + 1 - kBeansInReach;
-        return m_shots + kShotsForBeanInTheWay * std::max(static_cast<float>(inTheWay), 0.0f) +
+        return m_shots + kShotsForBeanInTheWay * static_cast<float>(CountBeansInTheWay()) +
                kShotsForMissingBean * static_cast<float>(std::max(-m_spare, 0));
     }
 
@@ -59,7 +54,23 @@ private:
     void TakeAnyBean()
     {
         --m_spare;
-        m_anyIsUseful = true;
+        ++m_wantedOfAnyColour;
+    }
+
+    /// Those ahead of the last wanted bean that have no use. Swapping can hold one of them back for ever.
+    int CountBeansInTheWay() const
+    {
+        std::array<int, kNumBeanTypes> wanted = m_wanted;
+        int passed = 0;
+        int inTheWay = 0;
+        for (const EBeanType bean : m_standing.hopper)
+        {
+            if (wanted[bean]-- > 0)
+                inTheWay = passed;
+            else
+                ++passed;
+        }
+        return std::max(inTheWay - m_wantedOfAnyColour - 1, 0);
     }
 
     /// Returns whether there was a mixer left that gives the colour.
@@ -89,8 +100,8 @@ private:
     std::array<int, kNumBeanTypes> m_stock{};
     int m_spare = 0;
     std::bitset<Standing::kMaxMixers> m_mixersUsed;
-    std::bitset<kNumBeanTypes> m_useful;
-    bool m_anyIsUseful = false;
+    std::array<int, kNumBeanTypes> m_wanted{};
+    int m_wantedOfAnyColour = 0;
     float m_shots = 0.0f;
 };
 
