@@ -72,6 +72,7 @@ void Gunner::Fire(const Shot& shot)
         Catch(*shot.catchAim);
     AwaitEndOfFlight();
 
+    // Not sooner: after sucking, the cannon charges again only once fire has been let go with the table empty.
     m_game.Release(WPAD_A);
     m_game.Frames(1);
 }
@@ -111,7 +112,6 @@ void Gunner::AwaitEndOfFlight()
     AwaitRoughly([&] {
         if (m_table.GetTimeElapsed() > deadline)
         {
-            m_game.Release(WPAD_A);
             m_game.Point(aim, kPointerHeight);
             aim = Shot::kNumAims - 1 - aim;
             deadline += kTimeBetweenShakes;

@@ -97,8 +97,8 @@ float Judge::GetCostInTimedMode(const Standing& standing) const
 {
     const bool forGold = m_ambition == Ambition::Gold;
     const int beansAllowed = forGold ? kBeansToUse - m_start.beansUsed : m_start.hopper.GetSize();
-    const float secondsAllowed =
-        (forGold ? m_targets.GetTableTime() : TableReferee::kTimeCap).TimeInSecondsAsFloat() - m_start.time.TimeInSecondsAsFloat();
+    const float secondsAllowed = (forGold ? m_targets.GetTableTime() : TableReferee::kTimeCap).TimeInSecondsAsFloat() -
+                                 m_start.time.TimeInSecondsAsFloat();
 
     const int beans = standing.beansUsed - m_start.beansUsed;
     const float seconds = (standing.time - m_start.time).TimeInSecondsAsFloat();

@@ -32,7 +32,7 @@ struct Level
 
     /// Its folder on the disc, in short: SPACE/2, SPACE/CH4_2 or MINIGAME/SPACE.
     std::string GetName() const;
-    /// A filter is a name, a part of one (SPACE, MINIGAME), or a mode (ARCADE, CH1, CH2, CH4), which may follow a theme.
+    /// A filter is a name, a theme, a mode (ARCADE, CH1, CH2, CH4, MINIGAME), or a theme and a mode (SPACE/CH1).
     bool Matches(std::string_view filter) const;
 
     /// From the main menu to the first step of play. False when the game did not get there.

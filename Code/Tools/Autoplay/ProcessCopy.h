@@ -22,7 +22,9 @@ void ForEachInCopy(int count, int processes, const std::function<Answer(int)>& w
     static_assert(std::is_trivially_copyable_v<Answer>, "an answer cannot point into the copy that gave it");
     RunCopies(
         count, processes, sizeof(Answer),
-        [&](int index, std::span<std::byte> bytes) { std::construct_at(reinterpret_cast<Answer*>(bytes.data()), work(index)); },
+        [&](int index, std::span<std::byte> bytes) {
+            std::construct_at(reinterpret_cast<Answer*>(bytes.data()), work(index));
+        },
         [&](int index, std::span<const std::byte> bytes) {
             take(index, bytes.empty() ? std::nullopt : std::optional(*reinterpret_cast<const Answer*>(bytes.data())));
         });

@@ -1,4 +1,4 @@
-/// The tool's two surveys. Both start from the main menu, play each level in a copy of the game, and print a line on it.
+/// The two surveys. Both start from the main menu, play each level in a copy of the game, and print a line on it.
 #pragma once
 
 #include "Tools/Autoplay/Level.h"
