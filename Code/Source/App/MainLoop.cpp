@@ -1,10 +1,12 @@
 #include "App/MainLoop.h"
 
 #include "App/Game.h"
+#include "Console/VI.h"
 #include "Engine/Platform/FileWII.h"
 #include "Engine/Platform/HomeMenu_WII.h"
 #include "Engine/Platform/PowerReset_WII.h"
 #include "Engine/Platform/ROMFont_WII.h"
+#include "Game/StateMachine.h"
 
 namespace
 {
@@ -44,9 +46,9 @@ GFX::GraphicsDevice::EFrameAction MainLoop::RunFrame()
     const bool draw = action == GFX::GraphicsDevice::FRAMEACTION_UPDATE_AND_DRAW;
     if (draw || action == GFX::GraphicsDevice::FRAMEACTION_UPDATE)
     {
-        RunGameOrHomeMenu(draw);
+        const Picture picture = RunGameOrHomeMenu(draw);
         if (!discError)
-            m_device.PostUpdate();
+            Show(picture);
     }
 
     if (discError)
@@ -64,16 +66,29 @@ void MainLoop::MuteForDiscError(bool discError)
         SoundSystemWII::GetInstance().Mute(discError);
 }
 
-void MainLoop::RunGameOrHomeMenu(bool draw)
+/// A fade does not darken the picture, so the steps between two screens would flash up whatever state they pass
+/// through, or the bare white of the clear colour. The old screen stays up until the new one is ready.
+MainLoop::Picture MainLoop::RunGameOrHomeMenu(bool draw)
 {
     if (HomeMenu_WII::IsInHomeMenu())
     {
         m_game.ResetTimer();
         HomeMenu_WII::Render();
-        return;
+        return Picture::New;
     }
 
     m_game.Update();
+    if (StateMachine::GetInstance().IsBetweenScreens())
+        return Picture::Kept;
     if (draw)
         m_game.Render();
+    return Picture::New;
+}
+
+void MainLoop::Show(Picture picture)
+{
+    if (picture == Picture::New)
+        m_device.PostUpdate();
+    else
+        VIWaitForRetrace();
 }

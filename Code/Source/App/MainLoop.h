@@ -15,9 +15,16 @@ public:
     void Run();
 
 private:
+    enum class Picture
+    {
+        New,
+        Kept
+    };
+
     GFX::GraphicsDevice::EFrameAction RunFrame();
     void MuteForDiscError(bool discError);
-    void RunGameOrHomeMenu(bool draw);
+    Picture RunGameOrHomeMenu(bool draw);
+    void Show(Picture picture);
 
     Game& m_game;
     GFX::GraphicsDevice& m_device;

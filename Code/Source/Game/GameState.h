@@ -27,6 +27,8 @@ public:
     virtual void EndRender() {}
     virtual void SetGameState(GameContext::EGameState state);
 
+    /// True while the state is only on its way to another picture, and has none of its own worth showing.
+    virtual bool IsPassingThrough() const { return false; }
     /// A pop-up is drawn over the state that pushed it.
     bool IsPopup() const { return m_isPopup; }
     /// True between Enter and Leave, also while another state is pushed over this one.

@@ -41,6 +41,7 @@ void StateMachine::Update(Time step)
     m_context.step = step;
     m_context.total += step;
     m_current->Update(m_context);
+    m_currentHasStepped = true;
 
     if (m_transition == TRANSITION_SET || m_transition == TRANSITION_POP)
     {
@@ -80,6 +81,11 @@ void StateMachine::PopState()
     m_returnStack.Remove(last);
 }
 
+bool StateMachine::IsBetweenScreens() const
+{
+    return m_current && (AwaitingStateChange() || !m_currentHasStepped || m_current->IsPassingThrough());
+}
+
 EGameState StateMachine::FindGameStateType(const GameState* state) const
 {
     for (int i = 0; state && i < kNumGameStates; ++i)
@@ -108,6 +114,7 @@ void StateMachine::CarryOutChange()
     const EGameState next = m_next;
     const bool resumes = m_transition == TRANSITION_POP;
     Request(GAMESTATE_NONE, TRANSITION_NONE);
+    m_currentHasStepped = false;
 
     if (resumes)
         m_current = &GetGameState(next);

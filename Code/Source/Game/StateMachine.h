@@ -35,6 +35,8 @@ public:
     /// Leaves the current state and resumes the one that pushed it, without entering it. Ignored when there is none.
     void PopState();
     bool AwaitingStateChange() const { return m_transition != TRANSITION_NONE; }
+    /// True from the request for a change until the state that it ends in has had a step and has something to show.
+    bool IsBetweenScreens() const;
 
     GameState& GetGameState(EGameState state) const
     {
@@ -71,6 +73,7 @@ private:
     std::array<std::unique_ptr<GameState>, kNumGameStates> m_gameStates;
     StateContext m_context;
     GameState* m_current = nullptr;
+    bool m_currentHasStepped = false;
     EGameState m_next = GAMESTATE_NONE;
     EStateTransition m_transition = TRANSITION_NONE;
     FArray<EGameState, kReturnStackSize> m_returnStack;

@@ -66,6 +66,11 @@ void GameStatePlay::SetGameState(GameContext::EGameState state)
     GameState::SetGameState(state);
 }
 
+bool GameStatePlay::IsPassingThrough() const
+{
+    return m_fadePhase != FADEPHASE_RUNNING || m_gameContext.GetGameState() == GameContext::PLAYSTATE_INTRO;
+}
+
 void GameStatePlay::UpdatePlayState()
 {
     const EGameState popped = std::exchange(m_pushed, GAMESTATE_NONE);

@@ -20,6 +20,7 @@ public:
     void Leave() override;
     void Update(StateContext& context) override;
     void SetGameState(GameContext::EGameState state) override;
+    bool IsPassingThrough() const override;
 
 protected:
     /// How the two kinds of play differ when they are paused.

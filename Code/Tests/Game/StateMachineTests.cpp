@@ -90,7 +90,9 @@ TEST_F(StateMachineTest, APopupComesInTheNextStepAndIsDrawnOverItsCaller)
 
     popup.onUpdate = [&] { machine.PopState(); };
     EXPECT_EQ(Step(), "P.update P.leave ");
+    EXPECT_TRUE(machine.IsBetweenScreens());
     EXPECT_EQ(Step(), "A.update ");
+    EXPECT_FALSE(machine.IsBetweenScreens());
 
     machine.PushState(GAMESTATE_OPTIONS);
     Step();

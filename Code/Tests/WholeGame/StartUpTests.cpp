@@ -112,6 +112,31 @@ TEST_F(Program, LoadsATableWithinThreeSecondsAndNoMoreThanTwoTexturesAFrame)
     ASSERT_GETS_THERE(Game().RunUntil(briefed, 3 * 60));
 }
 
+TEST_F(Program, NeverFlashesTheBareScreenBetweenABriefingAndItsTable)
+{
+    constexpr int kFramesToWatch = 6;
+    const auto clickAndWatch = [this](Spots::Spot spot) {
+        Game().Point(spot.x, spot.y);
+        Game().Hold(WPAD_A);
+        Game().Frames(kFramesToWatch);
+        Game().Release(WPAD_A);
+        for (int frame = 0; frame < kFramesToWatch; ++frame)
+        {
+            const Console::Image* picture = Game().Capture();
+            ASSERT_TRUE(picture);
+            EXPECT_LT(std::ranges::count(picture->pixels, picture->pixels.front()), std::ssize(picture->pixels) / 2);
+        }
+    };
+
+    ASSERT_GETS_THERE(StartAtMenu() && Go().OpenTable(GAMEMODE_ARCADE, THEME_SPACE, 0));
+    clickAndWatch(Spots::kForward);
+    ASSERT_GETS_THERE(Go().StartTurn());
+    Game().Tap(WPAD_MINUS);
+    ASSERT_GETS_THERE(Go().Await(GAMESTATE_PAUSEMENU) && Go().Choose(Spots::kPauseRestart, GAMESTATE_YESNOPOPUP));
+    clickAndWatch(Spots::kYes);
+    EXPECT_EQ(Playtest::GetState(), GAMESTATE_OBJECTIVES);
+}
+
 TEST_F(Program, WaitsForAMissingDiscWithAMessage)
 {
     ASSERT_GETS_THERE(StartAtMenu());

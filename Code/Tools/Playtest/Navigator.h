@@ -28,6 +28,7 @@ inline constexpr Spot kNo{560, 105};
 inline constexpr Spot kKeyZ{232, 208};
 inline constexpr Spot kFailedRetry{550, 105};
 inline constexpr Spot kFailedGiveUp{230, 105};
+inline constexpr Spot kPauseRestart{400, 221};
 inline constexpr Spot kPauseQuit{400, 171};
 inline constexpr Spot kMinigamePauseQuit{400, 200};
 inline constexpr Spot kMinigameBack{175, 110};
