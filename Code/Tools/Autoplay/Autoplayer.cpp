@@ -8,15 +8,16 @@
 #include "Tools/Autoplay/Stabber.h"
 #include "Tools/Playtest/Playtest.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace
 {
 constexpr int kMaxShots = 64;
-constexpr int kMaxRehearsals = 12;
-/// Each rehearsal looks twice as far as the last, up to every shot that there is.
-constexpr int kFirstBreadth = 250;
-constexpr int kMaxDoublings = 4;
+/// After so many shots a rehearsal settles for any medal.
+constexpr int kMaxShotsForGold = 40;
+constexpr int kMaxRehearsals = 6;
+/// Each rehearsal tries this many more shots for each bean than the last did.
+constexpr int kBreadthStep = 250;
 constexpr float kThrifts[] = {1.0f, 2.0f, 0.5f};
 
 /// A turn as it was played in a copy of the game. The same shots give the same turn in the original.
@@ -29,12 +30,14 @@ struct Rehearsal
 Rehearsal Rehearse(Gunner& gunner, Ambition ambition, int number)
 {
     SearchSettings settings{.ambition = ambition,
-                            .breadth = kFirstBreadth << std::min(number, kMaxDoublings),
+                            .breadth = kBreadthStep * (number + 1),
                             .thrift = kThrifts[number % std::size(kThrifts)],
                             .seed = static_cast<unsigned>(number * kMaxShots)};
     Rehearsal rehearsal;
     for (; gunner.AwaitCannon() && !rehearsal.shots.IsFull(); ++settings.seed)
     {
+        if (ambition == Ambition::Gold && rehearsal.shots.GetSize() == kMaxShotsForGold)
+            settings.ambition = Ambition::Win;
         const Shot shot = FindShot(gunner.GetTable(), settings);
         rehearsal.shots.Append(shot);
         gunner.Fire(shot);
