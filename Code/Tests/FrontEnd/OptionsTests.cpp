@@ -110,7 +110,8 @@ TEST_F(Options, ALanguageTakesEffectOnlyThroughOk)
     Click(kPreviousLanguage);
     Click(kForwardBean);
     EXPECT_EQ(GetHighlightedIndex(), GameStateOptions::ITEM_LANGUAGE);
-    const auto* line = dynamic_cast<FrontEndMenuSelectableText*>(Get<GameStateOptions>().GetCurrentMenu()->GetHighlighted());
+    const auto* line =
+        dynamic_cast<FrontEndMenuSelectableText*>(Get<GameStateOptions>().GetCurrentMenu()->GetHighlighted());
     EXPECT_EQ(line->GetTextItem().GetText(), GetWording(TEXT_LANGUAGE, LANGUAGES_SPANISH));
 
     Press({kSelect});

@@ -87,7 +87,7 @@ TEST_F(Widgets, CreditsFadeThroughTheBandAndStartAgain)
     };
 
     constexpr int kHidden = -1;
-    const std::pair<float, int> alphaByHeight[] = {{119, kHidden}, {120, 0},   {145, 127}, {170, 255},
+    const std::pair<float, int> alphaByHeight[] = {{119, kHidden}, {120, 0},  {145, 127}, {170, 255},
                                                    {350, 255},     {390, 51}, {400, 0},   {401, kHidden}};
     for (const auto& [y, alpha] : alphaByHeight)
     {
