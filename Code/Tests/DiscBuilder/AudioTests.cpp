@@ -100,7 +100,7 @@ protected:
     std::vector<Recipe> ReadEffects(std::string text)
     {
         text += "\nsound";
-        for (int sample = 1; sample < kEffectCount; ++sample)
+        for (int sample = 1; sample < kNumSounds; ++sample)
             text += " " + std::to_string(sample);
         AddSource("Sound/Effects.txt", text + " loudness=-30\nsine pitch=C6 length=0.02\n");
         return ReadRecipes(GetAssets() / "Sound/Effects.txt");
@@ -113,7 +113,7 @@ protected:
 class GameAudio : public Audio
 {
 protected:
-    GameAudio() { InsertDisc(ZW_SOURCE_DIR "/build/release/disc"); }
+    GameAudio() { InsertDisc(ZW_DISC_DIR); }
 
     void LoadEffects()
     {

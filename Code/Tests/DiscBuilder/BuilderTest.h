@@ -12,10 +12,7 @@ class BuilderTest : public ConsoleTest
 protected:
     std::filesystem::path GetAssets() const { return m_folder.GetPath() / "Assets"; }
 
-    void AddSource(const std::string& path, std::string_view text)
-    {
-        Disc::WriteFile(GetAssets() / path, Disc::ToBytes(text));
-    }
+    void AddSource(const std::string& path, std::string_view text) { WriteHostFile(GetAssets() / path, ToBytes(text)); }
 
     Disc::BuildReport Build(const std::vector<Disc::Job>& jobs)
     {

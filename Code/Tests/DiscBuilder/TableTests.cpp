@@ -72,8 +72,8 @@ protected:
     void Load(const std::string& folder, GameObjectTableBase& table, EGameMode mode)
     {
         GameResourceLoader& loader = GameResourceLoader::GetInstance();
-        loader.LoadTableParamsFile(Disc::ToBytes(ReadDiscFile(folder + "TABLEPARAMS.TXT")), table, mode);
-        loader.LoadObjectsFile(Disc::ToBytes(ReadDiscFile(folder + "GAMEOBJECTS.TXT")), table);
+        loader.LoadTableParamsFile(ToBytes(ReadDiscFile(folder + "TABLEPARAMS.TXT")), table, mode);
+        loader.LoadObjectsFile(ToBytes(ReadDiscFile(folder + "GAMEOBJECTS.TXT")), table);
         EXPECT_THAT(m_host.GetReports(), IsEmpty());
     }
 
@@ -266,7 +266,7 @@ TEST_F(TableSourceTest, TheGameReadsAMinigameAsTheSourceMeansIt)
     GameObjectTableMinigame table;
     table.Initialise();
     const std::string folder = "DATA/MINIGAME/SPACE/1/";
-    GameResourceLoader::GetInstance().LoadMinigameObjects(Disc::ToBytes(ReadDiscFile(folder + "MINIGAME.TXT")), table);
+    GameResourceLoader::GetInstance().LoadMinigameObjects(ToBytes(ReadDiscFile(folder + "MINIGAME.TXT")), table);
     Load(folder, table, GAMEMODE_ARCADE);
 
     const MinigameParameters& parameters = table.GetMinigameParameters();

@@ -24,12 +24,12 @@ protected:
 
 TEST_F(Texts, EachTextIsAtItsId)
 {
-    const std::string file = Translate("# Notes\nCREDIT = é\\n…\nSCORE = a=%d\nCREDIT =\n").Encode();
+    const std::string file = Translate("# Notes\nCREDIT = é…\nSCORE = a=%d\nCREDIT =\n").Encode();
     std::u16string units;
     for (std::size_t at = 0; at + 1 < file.size(); at += 2)
         units += static_cast<char16_t>((file[at] & 0xFF) | (file[at + 1] & 0xFF) << 8);
-    EXPECT_TRUE(units.starts_with(u"a=%d\0!ERROR!\0é\n…\0\0!ERROR!\0"s));
-    EXPECT_EQ(std::ranges::count(units, 0), Translation::kTextCount);
+    EXPECT_TRUE(units.starts_with(u"a=%d\0!ERROR!\0é…\0\0!ERROR!\0"s));
+    EXPECT_EQ(std::ranges::count(units, 0), 462);
 }
 
 TEST_F(Texts, ATranslationMustMatchTheGameAndTheOriginal)
@@ -47,6 +47,7 @@ TEST_F(Texts, ATranslationMustMatchTheGameAndTheOriginal)
         {"SCORE = %ls for %d", ":2: has the conversions '%ls%d' in place of '%d%ls'"},
         {"SCORE = %d%ls%", ":2: has the conversions"},
         {"SCORE = %d%ls Ж", ":2: the fonts lack 'Ж'"},
+        {"SCORE = %d\\n%ls", ":2: the fonts cannot draw a line break"},
         {"SCORE = %d%ls caf\xE9", ":2: is not UTF-8"},
     };
     for (const auto& [source, fault] : faults)

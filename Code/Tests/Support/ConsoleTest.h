@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Console/Host/Headless/HeadlessHost.h"
+#include "Tools/Common/HostFiles.h"
 #include "Tools/Common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

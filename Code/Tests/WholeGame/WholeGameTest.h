@@ -3,6 +3,7 @@
 
 #include "Game/ProgressionManager.h"
 #include "Game/SaveFile.h"
+#include "Tools/Common/HostFiles.h"
 #include "Tools/Common/TemporaryFolder.h"
 #include "Tools/Playtest/Navigator.h"
 #include "Tools/Playtest/StateNames.h"

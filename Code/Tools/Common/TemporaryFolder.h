@@ -1,10 +1,7 @@
-/// A folder of the host's that lasts for as long as the object, and reading and writing files in it.
+/// A folder of the host's that lasts for as long as the object.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <span>
-#include <vector>
 
 class TemporaryFolder
 {
@@ -19,8 +16,3 @@ public:
 private:
     std::filesystem::path m_path;
 };
-
-/// Makes the file's folder if need be.
-void WriteHostFile(const std::filesystem::path& path, std::span<const std::uint8_t> contents);
-/// Empty for a file that is not there.
-std::vector<std::uint8_t> ReadHostFile(const std::filesystem::path& path);

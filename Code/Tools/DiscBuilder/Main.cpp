@@ -53,7 +53,7 @@ bool Build(const fs::path& disc, const std::optional<std::string>& only)
         try
         {
             std::ranges::move(plan(kAssets), std::back_inserter(jobs));
-        } catch (const BuildError& error)
+        } catch (const std::exception& error)
         {
             errors.insert(error.what());
         }

@@ -4,7 +4,7 @@
 #include "Game/GameManager.h"
 #include "Game/SaveFile.h"
 #include "Game/StateMachine.h"
-#include "Tools/Common/TemporaryFolder.h"
+#include "Tools/Common/HostFiles.h"
 
 #include <utility>
 
@@ -52,7 +52,7 @@ void Navigator::PrepareSave(const std::filesystem::path& saveFolder, const Progr
     slot = before;
 
     constexpr std::size_t kTransferUnit = 32;
-    std::vector<std::uint8_t> file(image.bytes.begin(), image.bytes.end());
+    Bytes file(image.bytes.begin(), image.bytes.end());
     file.resize((file.size() + kTransferUnit - 1) / kTransferUnit * kTransferUnit);
     WriteHostFile(saveFolder / Helper_GetGameSaveFilename(), file);
 }

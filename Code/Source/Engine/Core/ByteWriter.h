@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -24,6 +25,14 @@ public:
             const std::size_t byte = m_order == std::endian::big ? sizeof(T) - 1 - i : i;
             m_bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * byte)));
         }
+    }
+
+    /// A run of fields of one width.
+    template <std::integral T>
+    void WriteEach(std::initializer_list<int> values)
+    {
+        for (const int value : values)
+            Write<T>(static_cast<T>(value));
     }
 
     void WriteFloat(float value) { Write<std::uint32_t>(std::bit_cast<std::uint32_t>(value)); }

@@ -1,11 +1,13 @@
 #include "Tools/DiscBuilder/Art/ImageFormats.h"
 
+#include "Engine/Core/ByteWriter.h"
+
 namespace Disc
 {
 namespace
 {
 constexpr int kTgaTrueColour = 2;
-constexpr int kTgaOriginOffset = 8;
+constexpr int kTgaColourMapFieldsSize = 5;
 /// The game refuses a descriptor that also counts the alpha bits.
 constexpr int kTgaTopRowFirst = 0x20;
 
@@ -13,7 +15,7 @@ constexpr std::string_view kTplSignature = "TPAL";
 constexpr std::size_t kTplDescriptorSize = 8;
 
 /// Five bits for each colour if the texel is opaque; else three for alpha and four for each colour.
-std::uint32_t ToRgb5a3(const Texel& texel)
+std::uint16_t ToRgb5a3(const Texel& texel)
 {
     const std::uint32_t alpha = texel.alpha >> 5;
     if (alpha == 7)
@@ -21,7 +23,7 @@ std::uint32_t ToRgb5a3(const Texel& texel)
     return alpha << 12 | (texel.red >> 4) << 8 | (texel.green >> 4) << 4 | texel.blue >> 4;
 }
 
-void AppendBlocks(Bytes& bytes, const Image& image)
+void WriteBlocks(ByteWriter& writer, const Image& image)
 {
     for (int top = 0; top < image.GetHeight(); top += kTextureBlockSize)
     {
@@ -29,7 +31,7 @@ void AppendBlocks(Bytes& bytes, const Image& image)
         {
             const Image block = image.Crop({left, top, kTextureBlockSize, kTextureBlockSize});
             for (const Texel& texel : block.GetTexels())
-                AppendU16Big(bytes, ToRgb5a3(texel));
+                writer.Write<std::uint16_t>(ToRgb5a3(texel));
         }
     }
 }
@@ -38,37 +40,34 @@ void AppendBlocks(Bytes& bytes, const Image& image)
 Bytes EncodeTga(const Image& image)
 {
     const bool hasAlpha = !image.IsOpaque();
-    Bytes bytes = {0, 0, kTgaTrueColour};
-    bytes.resize(kTgaOriginOffset); // No id and no colour map.
-    for (const int field : {0, 0, image.GetWidth(), image.GetHeight()})
-        AppendU16Little(bytes, field);
-    AppendU8(bytes, hasAlpha ? 32 : 24);
-    AppendU8(bytes, kTgaTopRowFirst);
+    ByteWriter file(std::endian::little);
+    file.WriteEach<std::uint8_t>({0, 0, kTgaTrueColour}); // No id and no colour map.
+    file.WriteZeros(kTgaColourMapFieldsSize);
+    file.WriteEach<std::uint16_t>({0, 0, image.GetWidth(), image.GetHeight()});
+    file.WriteEach<std::uint8_t>({hasAlpha ? 32 : 24, kTgaTopRowFirst});
     for (const Texel& texel : image.GetTexels())
     {
-        AppendU8(bytes, texel.blue);
-        AppendU8(bytes, texel.green);
-        AppendU8(bytes, texel.red);
+        file.WriteEach<std::uint8_t>({texel.blue, texel.green, texel.red});
         if (hasAlpha)
-            AppendU8(bytes, texel.alpha);
+            file.Write<std::uint8_t>(texel.alpha);
     }
-    return bytes;
+    return file.TakeBytes();
 }
 
 Bytes EncodeTpl(std::span<const Image> images)
 {
-    Bytes bytes = ToBytes(kTplSignature);
-    AppendU32Big(bytes, images.size());
-    const std::size_t dataOffset = bytes.size() + images.size() * kTplDescriptorSize;
-    Bytes data;
+    ByteWriter file(std::endian::big);
+    file.WriteBytes(ToBytes(kTplSignature));
+    file.Write<std::uint32_t>(images.size());
+    const std::size_t dataOffset = file.GetSize() + images.size() * kTplDescriptorSize;
+    ByteWriter data(std::endian::big);
     for (const Image& image : images)
     {
-        AppendU16Big(bytes, image.GetWidth());
-        AppendU16Big(bytes, image.GetHeight());
-        AppendU32Big(bytes, dataOffset + data.size());
-        AppendBlocks(data, image);
+        file.WriteEach<std::uint16_t>({image.GetWidth(), image.GetHeight()});
+        file.Write<std::uint32_t>(dataOffset + data.GetSize());
+        WriteBlocks(data, image);
     }
-    bytes.insert(bytes.end(), data.begin(), data.end());
-    return bytes;
+    file.WriteBytes(data.GetBytes());
+    return file.TakeBytes();
 }
 } // namespace Disc

@@ -1,8 +1,8 @@
 /// The picture files that the game reads.
 #pragma once
 
+#include "Tools/Common/Bytes.h"
 #include "Tools/DiscBuilder/Art/Image.h"
-#include "Tools/DiscBuilder/Build/Bytes.h"
 
 namespace Disc
 {

@@ -35,10 +35,9 @@ std::size_t FindEnd(std::span<const SourceLine> lines)
     throw BuildError(lines.front().where, "'for' has no 'end'");
 }
 
-Area ParseArea(std::string text, const Location& where)
+Area ParseArea(const std::string& text, const Location& where)
 {
-    std::ranges::replace(text, ',', ' ');
-    const std::vector<std::string> numbers = SplitWords(text);
+    const std::vector<std::string> numbers = Split(text, ',');
     if (numbers.size() != 4)
         throw BuildError(where, "expected crop=x,y,width,height");
     return {ParseInteger(numbers[0], where), ParseInteger(numbers[1], where), ParseInteger(numbers[2], where),

@@ -1,44 +1,29 @@
 #include "Tools/DiscBuilder/Audio/Abc.h"
 
+#include "Tools/Common/HostFiles.h"
+#include "Tools/Common/TemporaryFolder.h"
 #include "Tools/DiscBuilder/Build/Files.h"
 
 #include <array>
+#include <fcntl.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace Disc
 {
 namespace
 {
-/// A file without a name on any disk, for a child process to write to.
-class ScratchFile
+bool RunAbc2Midi(const fs::path& score, const fs::path& midi, const fs::path& log)
 {
-public:
-    ScratchFile() : m_descriptor(memfd_create("abc2midi", MFD_CLOEXEC)) {}
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    ~ScratchFile() { close(m_descriptor); }
-
-    int GetDescriptor() const { return m_descriptor; }
-    std::string GetPath() const { return "/proc/self/fd/" + std::to_string(m_descriptor); }
-
-private:
-    int m_descriptor;
-};
-
-bool RunAbc2Midi(const std::filesystem::path& score, const ScratchFile& midi, const ScratchFile& log)
-{
-    const std::string input = std::filesystem::absolute(score);
-    const std::string output = midi.GetPath();
-    const std::array<const char*, 5> arguments = {"abc2midi", input.c_str(), "-o", output.c_str(), nullptr};
+    const fs::path input = fs::absolute(score);
+    const std::array<const char*, 5> arguments = {"abc2midi", input.c_str(), "-o", midi.c_str(), nullptr};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, log.GetDescriptor(), STDOUT_FILENO);
-    // A descriptor that is copied onto itself stays open in the child.
-    posix_spawn_file_actions_adddup2(&actions, midi.GetDescriptor(), midi.GetDescriptor());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
     pid_t child = 0;
     const int error =
         posix_spawnp(&child, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()), environ);
@@ -49,7 +34,7 @@ bool RunAbc2Midi(const std::filesystem::path& score, const ScratchFile& midi, co
 }
 
 /// A complaint reads "Warning in line-char 9-12 : Bar 3 has ...".
-void ThrowFirstComplaint(const std::string& log, const std::filesystem::path& score)
+void ThrowFirstComplaint(const std::string& log, const fs::path& score)
 {
     constexpr std::string_view kPlace = " in line-char ";
     constexpr std::string_view kSeparator = " : ";
@@ -61,13 +46,14 @@ void ThrowFirstComplaint(const std::string& log, const std::filesystem::path& sc
 }
 } // namespace
 
-Performance ReadAbc(const std::filesystem::path& score)
+Performance ReadAbc(const fs::path& score)
 {
-    const ScratchFile midi;
-    const ScratchFile log;
+    const TemporaryFolder folder;
+    const fs::path midi = folder.GetPath() / "score.mid";
+    const fs::path log = folder.GetPath() / "log.txt";
     if (!RunAbc2Midi(score, midi, log))
         throw BuildError({score}, "abc2midi (of the package abcmidi) is missing, or failed");
-    ThrowFirstComplaint(ReadFile(log.GetPath()), score);
-    return ReadMidi(ToBytes(ReadFile(midi.GetPath())), {score});
+    ThrowFirstComplaint(ReadFile(log), score);
+    return ReadMidi(ReadHostFile(midi), {score});
 }
 } // namespace Disc

@@ -1,5 +1,6 @@
 #include "Tools/DiscBuilder/Audio/DspEncoder.h"
 
+#include "Engine/Core/ByteWriter.h"
 #include "Tools/DiscBuilder/Audio/Predictors.h"
 #include "Tools/DiscBuilder/Audio/Wave.h"
 
@@ -13,6 +14,7 @@ namespace Disc
 namespace
 {
 constexpr std::size_t kHeaderSize = 96;
+constexpr int kAdpcmFormat = 0;
 constexpr int kNibblesPerFrame = 16;
 constexpr int kFirstSampleNibble = kNibblesPerFrame - kSamplesPerFrame;
 constexpr int kMinCode = -8;
@@ -82,42 +84,30 @@ Frame EncodeFrame(std::span<const std::int16_t> samples, const Predictors& predi
     return best;
 }
 
-void AppendFrame(Bytes& data, const Frame& frame)
+void WriteFrame(ByteWriter& data, const Frame& frame)
 {
-    AppendU8(data, frame.predictor << 4 | frame.scale);
+    data.Write<std::uint8_t>(frame.predictor << 4 | frame.scale);
     for (int i = 0; i < kSamplesPerFrame; i += 2)
-        AppendU8(data, (frame.codes[i] & 0xF) << 4 | (frame.codes[i + 1] & 0xF));
+        data.Write<std::uint8_t>((frame.codes[i] & 0xF) << 4 | (frame.codes[i + 1] & 0xF));
 }
 
-Bytes MakeHeader(std::size_t sampleCount, bool loop, const Predictors& predictors, int firstByte, const History& start)
+ByteWriter StartFile(int sampleCount, bool loop, const Predictors& predictors, int firstByte, const History& start)
 {
-    const std::size_t last = sampleCount - 1;
-    const std::size_t lastNibble =
-        last / kSamplesPerFrame * kNibblesPerFrame + kFirstSampleNibble + last % kSamplesPerFrame;
+    const int last = sampleCount - 1;
+    const int lastNibble = last / kSamplesPerFrame * kNibblesPerFrame + kFirstSampleNibble + last % kSamplesPerFrame;
 
-    Bytes header;
-    AppendU32Big(header, sampleCount);
-    AppendU32Big(header, lastNibble + 1);
-    AppendU32Big(header, kSampleRate);
-    AppendU16Big(header, loop);
-    AppendU16Big(header, 0); // The format: ADPCM.
-    AppendU32Big(header, kFirstSampleNibble);
-    AppendU32Big(header, lastNibble);
-    AppendU32Big(header, kFirstSampleNibble);
+    ByteWriter header(std::endian::big);
+    header.WriteEach<std::uint32_t>({sampleCount, lastNibble + 1, kSampleRate});
+    header.WriteEach<std::uint16_t>({loop, kAdpcmFormat});
+    // Where the loop starts, where it ends, and where play starts.
+    header.WriteEach<std::uint32_t>({kFirstSampleNibble, lastNibble, kFirstSampleNibble});
     for (const Predictor& predictor : predictors)
-    {
-        AppendU16Big(header, predictor.weight1);
-        AppendU16Big(header, predictor.weight2);
-    }
-    AppendU16Big(header, 0); // The gain.
+        header.WriteEach<std::int16_t>({predictor.weight1, predictor.weight2});
+    header.Write<std::uint16_t>(0); // The gain.
     // The loop goes back to the start, so its context is the same as the first.
     for (int context = 0; context < 2; ++context)
-    {
-        AppendU16Big(header, firstByte);
-        AppendU16Big(header, start.newer);
-        AppendU16Big(header, start.older);
-    }
-    header.resize(kHeaderSize);
+        header.WriteEach<std::int16_t>({firstByte, start.newer, start.older});
+    header.WriteZeros(kHeaderSize - header.GetSize());
     return header;
 }
 } // namespace
@@ -128,14 +118,14 @@ EncodedSound EncodeDsp(std::span<const std::int16_t> pcm, bool loop)
     const Predictors predictors = FitPredictors(pcm);
     const History start = loop ? History{pcm.rbegin()[0], pcm.rbegin()[1]} : History{};
 
-    Bytes data;
+    ByteWriter data(std::endian::big);
     History history = start;
     double noise = 0.0;
     for (std::size_t first = 0; first < pcm.size(); first += kSamplesPerFrame)
     {
         const std::size_t count = std::min<std::size_t>(kSamplesPerFrame, pcm.size() - first);
         const Frame frame = EncodeFrame(pcm.subspan(first, count), predictors, history);
-        AppendFrame(data, frame);
+        WriteFrame(data, frame);
         history = frame.after;
         noise += frame.squaredError;
     }
@@ -144,8 +134,8 @@ EncodedSound EncodeDsp(std::span<const std::int16_t> pcm, bool loop)
     for (const double sample : pcm)
         signal += sample * sample;
 
-    Bytes file = MakeHeader(pcm.size(), loop, predictors, data.front(), start);
-    file.insert(file.end(), data.begin(), data.end());
-    return {std::move(file), ToDecibels(std::sqrt(signal / std::max(noise, 1.0)))};
+    ByteWriter file = StartFile(static_cast<int>(pcm.size()), loop, predictors, data.GetBytes().front(), start);
+    file.WriteBytes(data.GetBytes());
+    return {file.TakeBytes(), ToDecibels(std::sqrt(signal / std::max(noise, 1.0)))};
 }
 } // namespace Disc

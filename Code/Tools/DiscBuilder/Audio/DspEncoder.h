@@ -1,7 +1,7 @@
 /// Makes the game's sound files: a 96-byte header, then 4-bit DSP-ADPCM.
 #pragma once
 
-#include "Tools/DiscBuilder/Build/Bytes.h"
+#include "Tools/Common/Bytes.h"
 
 #include <span>
 

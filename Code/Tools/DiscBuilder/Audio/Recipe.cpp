@@ -1,12 +1,12 @@
 #include "Tools/DiscBuilder/Audio/Recipe.h"
 
+#include "Game/Sounds.h"
 #include "Tools/DiscBuilder/Audio/LineSettings.h"
 #include "Tools/DiscBuilder/Audio/Pitch.h"
 #include "Tools/DiscBuilder/Build/Files.h"
 #include "Tools/DiscBuilder/Build/Words.h"
 
 #include <set>
-#include <sstream>
 
 namespace Disc
 {
@@ -18,15 +18,6 @@ constexpr int kMaxKey = 127;
 const std::map<std::string, Source, std::less<>> kSources = {
     {"sine", Source::Sine},   {"triangle", Source::Triangle}, {"square", Source::Square},   {"saw", Source::Saw},
     {"metal", Source::Metal}, {"noise", Source::Noise},       {"play", Source::Instrument}, {"drums", Source::Drums}};
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    for (std::string piece; std::getline(stream, piece, separator);)
-        pieces.push_back(piece);
-    return pieces;
-}
 
 /// "C4" is middle C; "F#5" and "Bb2" are what they seem.
 int ParseNote(std::string_view name, const Location& where)
@@ -120,7 +111,7 @@ Recipe ReadHeading(std::span<const std::string> words, const Location& where)
 void CheckNumbers(const std::vector<Recipe>& recipes, const std::filesystem::path& path)
 {
     std::set<int> unclaimed;
-    for (int sample = 0; sample < kEffectCount; ++sample)
+    for (int sample = 0; sample < kNumSounds; ++sample)
         unclaimed.insert(sample);
     for (const Recipe& recipe : recipes)
     {

@@ -60,8 +60,6 @@ struct Recipe
     std::string text;
 };
 
-constexpr int kEffectCount = 82;
-
 /// Every sample number gets exactly one recipe.
 std::vector<Recipe> ReadRecipes(const std::filesystem::path& path);
 } // namespace Disc

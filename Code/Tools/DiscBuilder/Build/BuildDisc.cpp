@@ -1,6 +1,6 @@
 #include "Tools/DiscBuilder/Build/BuildDisc.h"
 
-#include "Tools/DiscBuilder/Build/Files.h"
+#include "Tools/Common/HostFiles.h"
 #include "Tools/DiscBuilder/Build/Ledger.h"
 #include "Tools/DiscBuilder/Build/Words.h"
 
@@ -36,7 +36,7 @@ void Run(Task& task, const fs::path& disc)
         for (const DiscFile& file : task.job->make())
         {
             task.result.files.push_back(ToUpper(file.path));
-            WriteFile(disc / task.result.files.back(), file.bytes);
+            WriteHostFile(disc / task.result.files.back(), file.bytes);
         }
     } catch (const std::exception& error)
     {

@@ -2,7 +2,7 @@
 /// those functions, and BuildDisc runs the jobs whose inputs have changed.
 #pragma once
 
-#include "Tools/DiscBuilder/Build/Bytes.h"
+#include "Tools/Common/Bytes.h"
 
 #include <functional>
 #include <string>

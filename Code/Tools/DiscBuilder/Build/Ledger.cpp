@@ -1,6 +1,6 @@
 #include "Tools/DiscBuilder/Build/Ledger.h"
 
-#include "Tools/DiscBuilder/Build/Files.h"
+#include "Tools/Common/HostFiles.h"
 
 #include <fstream>
 #include <iomanip>
@@ -36,7 +36,7 @@ void SaveLedger(const Ledger& ledger, const std::filesystem::path& path)
         text << '\n';
     }
     const std::filesystem::path draft = path.string() + ".new";
-    WriteFile(draft, ToBytes(text.str()));
+    WriteHostFile(draft, ToBytes(text.str()));
     std::filesystem::rename(draft, path);
 }
 } // namespace Disc

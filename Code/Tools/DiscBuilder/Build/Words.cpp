@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <glib.h>
+#include <sstream>
 
 namespace Disc
 {
@@ -52,6 +53,15 @@ std::vector<std::string> SplitWords(std::string_view text)
             words.back() += character;
     }
     return words;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> pieces;
+    std::istringstream stream(text);
+    for (std::string piece; std::getline(stream, piece, separator);)
+        pieces.push_back(piece);
+    return pieces;
 }
 
 std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view text)

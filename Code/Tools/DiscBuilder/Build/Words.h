@@ -21,6 +21,9 @@ std::string_view Trim(std::string_view text);
 /// Splits at blanks. Double quotes keep blanks inside a word, and are dropped.
 std::vector<std::string> SplitWords(std::string_view text);
 
+/// Splits at each separator. An empty text has no pieces.
+std::vector<std::string> Split(const std::string& text, char separator);
+
 /// The first word, and all that follows it.
 std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view text);
 

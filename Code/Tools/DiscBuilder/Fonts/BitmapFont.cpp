@@ -1,5 +1,6 @@
 #include "Tools/DiscBuilder/Fonts/BitmapFont.h"
 
+#include "Engine/Core/ByteWriter.h"
 #include "Tools/DiscBuilder/Art/ImageFormats.h"
 #include "Tools/DiscBuilder/Fonts/Characters.h"
 #include "Tools/DiscBuilder/Fonts/Typeface.h"
@@ -125,49 +126,44 @@ void PlaceGlyphs(const std::vector<Glyph>& glyphs, Places& places, const Locatio
         throw BuildError(where, "the glyphs do not fit on one page");
 }
 
-void AppendWords(Bytes& bytes, std::initializer_list<int> words)
-{
-    for (const int word : words)
-        AppendU16Little(bytes, word);
-}
-
 /// A block's size counts the size itself.
-void AppendBlock(Bytes& file, Block type, const Bytes& content)
+void WriteBlock(ByteWriter& file, Block type, std::span<const std::uint8_t> content)
 {
-    AppendU8(file, static_cast<std::uint32_t>(type));
-    AppendU32Little(file, content.size() + sizeof(std::uint32_t));
-    file.insert(file.end(), content.begin(), content.end());
+    file.Write<std::uint8_t>(static_cast<std::uint8_t>(type));
+    file.Write<std::uint32_t>(content.size() + sizeof(std::uint32_t));
+    file.WriteBytes(content);
 }
 
 Bytes Describe(const FontRecipe& recipe, const std::vector<Glyph>& glyphs, const Places& places,
                const KerningPairs& pairs)
 {
     constexpr int kUnstretched = 100;
-    Bytes info;
-    AppendWords(info, {static_cast<int>(recipe.size), 0, kUnstretched, 0});
-    Bytes common;
-    AppendWords(common, {recipe.lineHeight, recipe.base, kPageWidth, kPageHeight, 1, 0});
+    ByteWriter info(std::endian::little);
+    info.WriteEach<std::uint16_t>({static_cast<int>(recipe.size), 0, kUnstretched, 0});
+    ByteWriter common(std::endian::little);
+    common.WriteEach<std::uint16_t>({recipe.lineHeight, recipe.base, kPageWidth, kPageHeight, 1, 0});
 
-    Bytes characters;
+    ByteWriter characters(std::endian::little);
     for (const Glyph& glyph : glyphs)
     {
         const Area& place = places.at(glyph.character);
-        AppendWords(characters, {static_cast<int>(glyph.character), place.x, place.y, place.width, place.height,
-                                 glyph.left, recipe.base - glyph.top, glyph.advance});
-        AppendU8(characters, 0);
-        AppendU8(characters, kAllChannels);
+        characters.Write<std::uint16_t>(glyph.character);
+        characters.WriteEach<std::int16_t>({place.x, place.y, place.width, place.height});
+        characters.WriteEach<std::int16_t>({glyph.left, recipe.base - glyph.top, glyph.advance});
+        characters.WriteEach<std::uint8_t>({0, kAllChannels});
     }
-    Bytes kerning;
+    ByteWriter kerning(std::endian::little);
     for (const auto& [pair, amount] : pairs)
-        AppendWords(kerning, {static_cast<int>(pair.first), static_cast<int>(pair.second), amount});
+        kerning.WriteEach<std::int16_t>({static_cast<int>(pair.first), static_cast<int>(pair.second), amount});
 
-    Bytes file = ToBytes(kSignature);
-    AppendBlock(file, Block::Info, info);
-    AppendBlock(file, Block::Common, common);
-    AppendBlock(file, Block::Pages, ToBytes(recipe.name + ".TGA" + '\0'));
-    AppendBlock(file, Block::Characters, characters);
-    AppendBlock(file, Block::Kerning, kerning);
-    return file;
+    ByteWriter file(std::endian::little);
+    file.WriteBytes(ToBytes(kSignature));
+    WriteBlock(file, Block::Info, info.GetBytes());
+    WriteBlock(file, Block::Common, common.GetBytes());
+    WriteBlock(file, Block::Pages, ToBytes(recipe.name + ".TGA" + '\0'));
+    WriteBlock(file, Block::Characters, characters.GetBytes());
+    WriteBlock(file, Block::Kerning, kerning.GetBytes());
+    return file.TakeBytes();
 }
 } // namespace
 

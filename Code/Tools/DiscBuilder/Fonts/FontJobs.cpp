@@ -3,6 +3,7 @@
 #include "Tools/DiscBuilder/Build/Files.h"
 #include "Tools/DiscBuilder/Build/Words.h"
 #include "Tools/DiscBuilder/Fonts/BitmapFont.h"
+#include "Tools/DiscBuilder/Fonts/InstalledFonts.h"
 
 namespace Disc
 {
@@ -13,11 +14,9 @@ FontRecipe ParseRecipe(const SourceLine& line)
     const std::vector<std::string> words = SplitWords(line.text);
     if (words.size() != 6)
         throw BuildError(line.where, "expected a name, size, outline, line height, base and typeface");
-    if (!std::filesystem::is_regular_file(words[5]))
-        throw BuildError(line.where, "the typeface " + Quote(words[5]) + " is not installed");
     return {.where = line.where,
             .name = words[0],
-            .typeface = words[5],
+            .typeface = FindInstalledFont(words[5], line.where),
             .size = ParseNumber(words[1], line.where),
             .outline = ParseNumber(words[2], line.where),
             .lineHeight = ParseInteger(words[3], line.where),

@@ -1,7 +1,7 @@
 /// The kerning in an OpenType font's GPOS table, which FreeType hands over unread.
 #pragma once
 
-#include "Tools/DiscBuilder/Build/Bytes.h"
+#include "Tools/Common/Bytes.h"
 
 #include <optional>
 

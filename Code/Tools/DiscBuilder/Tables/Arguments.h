@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 
 namespace Disc
 {

@@ -1,5 +1,8 @@
 #include "Tools/DiscBuilder/Text/Translation.h"
 
+#include "Engine/Core/ByteWriter.h"
+#include "Game/LanguageStrings.h"
+#include "Tools/Common/Bytes.h"
 #include "Tools/DiscBuilder/Build/Files.h"
 #include "Tools/DiscBuilder/Build/Words.h"
 #include "Tools/DiscBuilder/Fonts/Characters.h"
@@ -36,19 +39,11 @@ char32_t TakeCharacter(std::string_view& text, const Location& where)
 
 std::u32string Decode(std::string_view text, const Location& where)
 {
+    if (text.find(kLineBreak) != std::string_view::npos)
+        throw BuildError(where, "the fonts cannot draw a line break: the game wraps texts by itself");
     std::u32string wording;
     while (!text.empty())
-    {
-        if (text.starts_with(kLineBreak))
-        {
-            wording += U'\n';
-            text.remove_prefix(kLineBreak.size());
-        }
-        else
-        {
-            wording += TakeCharacter(text, where);
-        }
-    }
+        wording += TakeCharacter(text, where);
     return wording;
 }
 
@@ -103,14 +98,14 @@ void Translation::CheckConversions(const Translation& original) const
 
 std::string Translation::Encode() const
 {
-    Bytes bytes;
-    for (int id = 0; id < kTextCount; ++id)
+    ByteWriter file(std::endian::little);
+    for (int id = 0; id < TEXT_NONE; ++id)
     {
         const auto text = m_texts.find(id);
         for (const char32_t character : text == m_texts.end() ? kUnusedText : text->second.wording)
-            AppendU16Little(bytes, character);
-        AppendU16Little(bytes, 0);
+            file.Write<std::uint16_t>(character);
+        file.Write<std::uint16_t>(0);
     }
-    return {bytes.begin(), bytes.end()};
+    return ToText(file.GetBytes());
 }
 } // namespace Disc

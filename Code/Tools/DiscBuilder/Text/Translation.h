@@ -19,8 +19,6 @@ struct TextName
 class Translation
 {
 public:
-    static constexpr int kTextCount = 462;
-
     /// The source must have each of the names and no other, and only characters that the fonts have.
     Translation(const std::filesystem::path& source, std::span<const TextName> names);
 
