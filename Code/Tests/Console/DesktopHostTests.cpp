@@ -1,7 +1,7 @@
 #include "Console/Host/Desktop/DesktopHost.h"
 #include "Console/PAD.h"
 #include "Console/WPAD.h"
-#include "Tests/Console/CountingSource.h"
+#include "Tests/Console/Fixtures/CountingSource.h"
 #include "Tools/Common/TemporaryFolder.h"
 
 #include <ctime>

@@ -1,6 +1,6 @@
 #include "Console/OS.h"
 #include "Console/VI.h"
-#include "Tests/Console/CountingSource.h"
+#include "Tests/Console/Fixtures/CountingSource.h"
 #include "Tests/Support/ConsoleTest.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "Console/TPL.h"
 #include "GFX/TGAImg.h"
-#include "Tests/DiscBuilder/BuilderTest.h"
+#include "Tests/DiscBuilder/Fixtures/BuilderTest.h"
 #include "Tools/DiscBuilder/Art/ArtJobs.h"
 #include "Tools/DiscBuilder/Art/Image.h"
 #include "Tools/DiscBuilder/Art/SvgExpander.h"

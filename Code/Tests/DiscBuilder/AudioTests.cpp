@@ -1,8 +1,8 @@
-#include "Console/VI.h"
 #include "Engine/Platform/DspFile.h"
 #include "Engine/Platform/SoundSystemWII.h"
 #include "Game/Sounds.h"
-#include "Tests/DiscBuilder/BuilderTest.h"
+#include "Tests/DiscBuilder/Fixtures/BuilderTest.h"
+#include "Tests/Support/TestSounds.h"
 #include "Tools/DiscBuilder/Audio/AudioJobs.h"
 #include "Tools/DiscBuilder/Audio/DspEncoder.h"
 #include "Tools/DiscBuilder/Audio/Loudness.h"
@@ -67,24 +67,12 @@ protected:
     Audio() { m_sound.Initialise(); }
     ~Audio() override { m_sound.Terminate(); }
 
-    void AddSample(int id, Bytes file)
-    {
-        auto sample = std::make_unique<SoundSample>();
-        sample->Initialise(std::move(file), id);
-        m_sound.AddSample(std::move(sample));
-    }
-
     /// What comes out of the game's mixer from now on.
     Wave Listen(std::size_t length)
     {
-        m_host.StartRecordingSound();
-        for (std::size_t heard = 0; heard < length + kSamplesPerRetrace; heard += kSamplesPerRetrace)
-        {
-            VIWaitForRetrace();
-            m_sound.Update();
-        }
+        const int frames = static_cast<int>((length + kSamplesPerRetrace - 1) / kSamplesPerRetrace) + 1;
         Wave wave;
-        for (const Console::StereoSample& sample : m_host.TakeRecordedSound())
+        for (const Console::StereoSample& sample : RecordSound(m_host, frames))
             wave.push_back(sample.left / float{INT16_MAX});
         wave.resize(length);
         return wave;

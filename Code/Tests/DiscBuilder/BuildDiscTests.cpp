@@ -1,4 +1,4 @@
-#include "Tests/DiscBuilder/BuilderTest.h"
+#include "Tests/DiscBuilder/Fixtures/BuilderTest.h"
 
 using namespace Disc;
 using testing::ElementsAre;

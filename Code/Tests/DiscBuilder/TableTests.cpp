@@ -13,7 +13,7 @@
 #include "Table/Objects/GameObjectPeg.h"
 #include "Table/Objects/GameObjectPickup.h"
 #include "Table/Objects/GameObjectRecipeMixer.h"
-#include "Tests/DiscBuilder/BuilderTest.h"
+#include "Tests/DiscBuilder/Fixtures/BuilderTest.h"
 #include "Tools/DiscBuilder/Tables/Field.h"
 #include "Tools/DiscBuilder/Tables/TableJobs.h"
 #include "Tools/DiscBuilder/Tables/TableSource.h"
@@ -72,8 +72,8 @@ protected:
     void Load(const std::string& folder, GameObjectTableBase& table, EGameMode mode)
     {
         GameResourceLoader& loader = GameResourceLoader::GetInstance();
-        loader.LoadTableParamsFile(ToBytes(ReadDiscFile(folder + "TABLEPARAMS.TXT")), table, mode);
-        loader.LoadObjectsFile(ToBytes(ReadDiscFile(folder + "GAMEOBJECTS.TXT")), table);
+        loader.LoadTableParamsFile(ReadHostFile(GetDiscFolder() / (folder + "TABLEPARAMS.TXT")), table, mode);
+        loader.LoadObjectsFile(ReadHostFile(GetDiscFolder() / (folder + "GAMEOBJECTS.TXT")), table);
         EXPECT_THAT(m_host.GetReports(), IsEmpty());
     }
 
@@ -266,7 +266,8 @@ TEST_F(TableSourceTest, TheGameReadsAMinigameAsTheSourceMeansIt)
     GameObjectTableMinigame table;
     table.Initialise();
     const std::string folder = "DATA/MINIGAME/SPACE/1/";
-    GameResourceLoader::GetInstance().LoadMinigameObjects(ToBytes(ReadDiscFile(folder + "MINIGAME.TXT")), table);
+    GameResourceLoader::GetInstance().LoadMinigameObjects(ReadHostFile(GetDiscFolder() / (folder + "MINIGAME.TXT")),
+                                                          table);
     Load(folder, table, GAMEMODE_ARCADE);
 
     const MinigameParameters& parameters = table.GetMinigameParameters();

@@ -1,5 +1,5 @@
 #include "GFX/BMFont.h"
-#include "Tests/DiscBuilder/BuilderTest.h"
+#include "Tests/DiscBuilder/Fixtures/BuilderTest.h"
 #include "Tools/DiscBuilder/Fonts/Characters.h"
 #include "Tools/DiscBuilder/Fonts/FontJobs.h"
 #include "Tools/DiscBuilder/Text/Translation.h"

@@ -1,6 +1,6 @@
 #include "FrontEnd/Results/GameStateMinigameObjectives.h"
 #include "FrontEnd/Results/GameStateObjectives.h"
-#include "Tests/FrontEnd/PlayScreenTest.h"
+#include "Tests/FrontEnd/Fixtures/PlayScreenTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -57,7 +57,7 @@ TEST_F(Briefings, EachModeListsItsOwnObjectives)
         Play(mode);
         Open(GAMESTATE_OBJECTIVES);
         EXPECT_EQ(m_screen.GetRows(), rows);
-        Click(kForwardBean);
+        Click(Spots::kForward);
         EXPECT_EQ(GetReply<GameStateObjectives>(), BRIEFINGCHOICE_PLAY);
     }
 
@@ -90,11 +90,11 @@ TEST_F(Briefings, FromThePauseThereIsOnlyTheWayBackAndOnlyThatOnce)
 {
     m_briefing.SetFromIngame();
     Open(GAMESTATE_OBJECTIVES);
-    Click(kForwardBean);
+    Click(Spots::kForward);
     Press({kLeft, kRight});
     ASSERT_EQ(GetState(), GAMESTATE_OBJECTIVES);
     EXPECT_THAT(TakeSounds(), IsEmpty());
-    Click(kBackBean);
+    Click(Spots::kBack);
 
     Open(GAMESTATE_OBJECTIVES);
     Press({kSelect});
@@ -120,7 +120,7 @@ TEST_F(Briefings, AMinigamesMedalsHaveRangesThatMeet)
     Press({kBack});
     EXPECT_EQ(briefing.GetDirection(), BRIEFINGCHOICE_BACK);
     Open(GAMESTATE_MINIGAMEOBJECTIVES);
-    Click({175, 110});
+    Click(Spots::kMinigameBack);
     EXPECT_EQ(GetState(), GAMESTATE_TABLE);
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_MENU_FORWARD, SOUND_MENU_BACK));
 }

@@ -1,22 +1,12 @@
 #include "Engine/Sound/SoundSystem.h"
 #include "FrontEnd/Menus/GameStateMenu.h"
-#include "Tests/FrontEnd/MenuTest.h"
-#include "Tests/Support/SoundFiles.h"
+#include "Tests/FrontEnd/Fixtures/MenuTest.h"
+#include "Tests/Support/TestSounds.h"
 
 using testing::ElementsAre;
 
 namespace
 {
-constexpr Spot GetLine(int item)
-{
-    return {300, 390 - 44 * item};
-}
-
-constexpr Spot GetCell(int theme, int table)
-{
-    return {289 + 55 * theme, 384 - 48 * table};
-}
-
 constexpr int kGridBack = 40;
 constexpr int kMinigamesBack = 8;
 
@@ -39,10 +29,10 @@ protected:
 TEST_F(ModeMenus, EachLineStartsItsModeOnceItIsUnlocked)
 {
     Start(GAMESTATE_MENU);
-    Click(GetLine(GameStateMenu::ITEM_GRANDMASTER));
-    Click(GetLine(GameStateMenu::ITEM_MINIGAMES));
+    Click(Spots::InMenu(Spots::ROW_GRANDMASTER));
+    Click(Spots::InMenu(Spots::ROW_MINIGAMES));
     EXPECT_EQ(GetState(), GAMESTATE_MENU);
-    Click(GetLine(GameStateMenu::ITEM_OPTIONS));
+    Click(Spots::InMenu(Spots::ROW_OPTIONS));
 
     for (int table = 0; table < kNumThemes * kTablesPerTheme; ++table)
         m_profile.UpdateTableLockState(GAMEMODE_ARCADE, ETableTheme(table / 5), table % 5, LOCKSTATE_GOLD);
@@ -50,8 +40,8 @@ TEST_F(ModeMenus, EachLineStartsItsModeOnceItIsUnlocked)
     for (const EGameMode mode : {GAMEMODE_ARCADE, GAMEMODE_LETTERS, GAMEMODE_DESTROYITEMS, GAMEMODE_GRANDMASTER})
     {
         GoTo(GAMESTATE_MENU);
-        Click(GetLine(line++));
-        Click(GetCell(0, 0));
+        Click(Spots::InMenu(static_cast<Spots::MenuRow>(line++)));
+        Click(Spots::OnTableGrid(THEME_HALLOWEEN, 0));
         ExpectToLoad(GAMESTATE_TABLE, mode, THEME_HALLOWEEN, 0);
     }
 }
@@ -69,18 +59,18 @@ TEST_F(ModeMenus, GoingBackKeepsTheNumberOfPlayersUntilTheMainMenu)
 {
     m_profile.UnlockMinigame(THEME_SPACE);
     Start(GAMESTATE_MENU);
-    Click(GetLine(GameStateMenu::ITEM_TWO_PLAYERS));
-    for (const int item : {GameStateMenu::ITEM_ARCADE, GameStateMenu::ITEM_MINIGAMES})
+    Click(Spots::InMenu(Spots::ROW_TWO_PLAYERS));
+    for (const Spots::MenuRow row : {Spots::ROW_ARCADE, Spots::ROW_MINIGAMES})
     {
-        Click(GetLine(item));
+        Click(Spots::InMenu(row));
         EXPECT_EQ(m_manager.GetNumPlayers(), 2);
-        Click(kBackBean);
+        Click(Spots::kBack);
         EXPECT_EQ(GetState(), GAMESTATE_MENUMULTIPLAYER);
     }
 
     Press({kBack});
     EXPECT_EQ(m_manager.GetNumPlayers(), 1);
-    Click(GetLine(GameStateMenu::ITEM_ARCADE));
+    Click(Spots::InMenu(Spots::ROW_ARCADE));
     Press({kBack});
     EXPECT_EQ(GetState(), GAMESTATE_MENU);
 }
@@ -98,9 +88,9 @@ TEST_F(ModeMenus, TheGridChecksTheCellThatItStarts)
         Settle();
     };
 
-    releaseWhileMoving(GetCell(0, 0), GetCell(7, 4));
+    releaseWhileMoving(Spots::OnTableGrid(THEME_HALLOWEEN, 0), Spots::OnTableGrid(THEME_PREHISTORIC, 4));
     EXPECT_EQ(GetState(), GAMESTATE_MENUCHALLENGE);
-    releaseWhileMoving(GetCell(7, 4), GetCell(2, 3));
+    releaseWhileMoving(Spots::OnTableGrid(THEME_PREHISTORIC, 4), Spots::OnTableGrid(THEME_SPORTS, 3));
     ExpectToLoad(GAMESTATE_TABLE, GAMEMODE_ARCADE, THEME_SPORTS, 3);
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_REFUSED, SOUND_MENU_FORWARD));
 }
@@ -108,13 +98,7 @@ TEST_F(ModeMenus, TheGridChecksTheCellThatItStarts)
 TEST_F(ModeMenus, TheGridWrapsAndAChoiceCannotSlideOntoALockedTable)
 {
     Start(GAMESTATE_MENUCHALLENGE);
-    const std::pair<EActionType, int> moves[] = {{kLeft, 35}, {kUp, kGridBack},   {kUp, 39},
-                                                 {kRight, 4}, {kDown, kGridBack}, {kDown, 0}};
-    for (const auto& [button, index] : moves)
-    {
-        Press({button});
-        EXPECT_EQ(GetHighlightedIndex(), index);
-    }
+    ExpectMoves({{kLeft, 35}, {kUp, kGridBack}, {kUp, 39}, {kRight, 4}, {kDown, kGridBack}, {kDown, 0}});
 
     m_pad.Set(kSelect, ControllerInput::kButtonDown);
     Step();
@@ -127,20 +111,20 @@ TEST_F(ModeMenus, MinigamesAreInTwoColumnsAndOnlyUnlockedOnesStart)
 {
     m_profile.UnlockMinigame(THEME_FACTORY);
     Start(GAMESTATE_MINIGAMESELECT);
-    Click({200, 405});
+    Click(Spots::InMinigameList(THEME_HALLOWEEN));
     Press({kSelect});
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_MENU_FORWARD));
 
-    const std::pair<EActionType, int> moves[] = {
-        {kLeft, 4}, {kUp, 3},    {kDown, kMinigamesBack}, {kRight, kMinigamesBack},
-        {kUp, 7},   {kRight, 3}, {kDown, kMinigamesBack}, {kDown, 0}};
-    for (const auto& [button, index] : moves)
-    {
-        Press({button});
-        EXPECT_EQ(GetHighlightedIndex(), index);
-    }
+    ExpectMoves({{kLeft, 4},
+                 {kUp, 3},
+                 {kDown, kMinigamesBack},
+                 {kRight, kMinigamesBack},
+                 {kUp, 7},
+                 {kRight, 3},
+                 {kDown, kMinigamesBack},
+                 {kDown, 0}});
 
-    Click({550, 325});
+    Click(Spots::InMinigameList(THEME_FACTORY));
     ExpectToLoad(GAMESTATE_MINIGAME, GAMEMODE_MINIGAME, THEME_FACTORY, 0);
 }
 
@@ -152,8 +136,8 @@ TEST_F(ModeMenus, TheMusicPlaysUntilATableOrAMinigameIsChosen)
     m_profile.UnlockMinigame(THEME_HALLOWEEN);
     Start(GAMESTATE_LOADING);
 
-    for (const auto& [screen, choice] :
-         {std::pair{GAMESTATE_MENUCHALLENGE, GetCell(0, 0)}, std::pair{GAMESTATE_MINIGAMESELECT, Spot{200, 405}}})
+    for (const auto& [screen, choice] : {std::pair{GAMESTATE_MENUCHALLENGE, Spots::OnTableGrid(THEME_HALLOWEEN, 0)},
+                                         std::pair{GAMESTATE_MINIGAMESELECT, Spots::InMinigameList(THEME_HALLOWEEN)}})
     {
         GoTo(screen);
         EXPECT_TRUE(sound.IsStreamPlaying());

@@ -1,16 +1,11 @@
 #include "Engine/Sound/SoundSystem.h"
 #include "FrontEnd/Menus/GameStateOptions.h"
-#include "Tests/FrontEnd/MenuTest.h"
+#include "Tests/FrontEnd/Fixtures/MenuTest.h"
 
 using testing::ElementsAre;
 
 namespace
 {
-constexpr Spot kEffectsDown{325, 350};
-constexpr Spot kEffectsUp{625, 350};
-constexpr Spot kMusicUp{625, 250};
-constexpr Spot kPreviousLanguage{130, 310};
-constexpr Spot kNextLanguage{660, 310};
 
 class Options : public MenuTest
 {
@@ -21,12 +16,12 @@ protected:
         Start(GAMESTATE_OPTIONS);
     }
 
-    void Open(GameStateOptions::EItem item) { Click({400, 405 - 66 * item}); }
+    void Open(GameStateOptions::EItem item) { Click(Spots::InOptions(item)); }
 
     /// Leaves the options, and returns those that the save file then holds.
     GameOptions LeaveAndReload()
     {
-        Click(kBackBean);
+        Click(Spots::kBack);
         WaitForSave();
         EXPECT_EQ(GetState(), GAMESTATE_MENU);
         m_manager.SetOptions({}, false);
@@ -44,9 +39,9 @@ TEST_F(Options, LookingAroundSavesNothing)
                             GameStateOptions::ITEM_PROFILES, GameStateOptions::ITEM_LANGUAGE})
     {
         Open(item);
-        Click(kForwardBean); // Where there is one, it waits for a change.
+        Click(Spots::kForward); // Where there is one, it waits for a change.
         EXPECT_NE(GetState(), GAMESTATE_OPTIONS);
-        Click(kBackBean);
+        Click(Spots::kBack);
         EXPECT_EQ(GetState(), GAMESTATE_OPTIONS);
 
         Open(item);
@@ -62,13 +57,13 @@ TEST_F(Options, NewVolumesAreHeardAtOnceAndSavedOnce)
 {
     Open(GameStateOptions::ITEM_SOUND);
     TakeSounds();
-    Click(kEffectsUp);
+    Click(Spots::kEffectsUp);
     EXPECT_EQ(m_sound.GetSampleVolume(), 1.0f);
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_MENU_FORWARD, SOUND_BOUNCE));
-    for (const Spot arrow : {kEffectsDown, kEffectsDown, kEffectsDown, kMusicUp})
+    for (const Spot arrow : {Spots::kEffectsDown, Spots::kEffectsDown, Spots::kEffectsDown, Spots::kMusicUp})
         Click(arrow);
     EXPECT_FLOAT_EQ(m_sound.GetSampleVolume(), 0.4f);
-    Click(kForwardBean);
+    Click(Spots::kForward);
     Open(GameStateOptions::ITEM_CREDITS);
     Press({kSelect});
 
@@ -77,7 +72,7 @@ TEST_F(Options, NewVolumesAreHeardAtOnceAndSavedOnce)
     EXPECT_FLOAT_EQ(saved.musicVolume, 0.8f);
 
     GoTo(GAMESTATE_OPTIONS);
-    Click(kBackBean);
+    Click(Spots::kBack);
     EXPECT_EQ(GetState(), GAMESTATE_MENU);
     EXPECT_EQ(m_storage.numWrites, 1);
 }
@@ -102,13 +97,13 @@ TEST_F(Options, ButtonsSetVolumesAndBackRestoresThemExactly)
 TEST_F(Options, ALanguageTakesEffectOnlyThroughOk)
 {
     Open(GameStateOptions::ITEM_LANGUAGE);
-    Click(kNextLanguage);
-    Click(kBackBean);
+    Click(Spots::kNextLanguage);
+    Click(Spots::kBack);
     EXPECT_EQ(Language::GetInstance().GetCurrentLanguage(), LANGUAGES_ENGLISH);
 
     Open(GameStateOptions::ITEM_LANGUAGE);
-    Click(kPreviousLanguage);
-    Click(kForwardBean);
+    Click(Spots::kPreviousLanguage);
+    Click(Spots::kForward);
     EXPECT_EQ(GetHighlightedIndex(), GameStateOptions::ITEM_LANGUAGE);
     const auto* line =
         dynamic_cast<FrontEndMenuSelectableText*>(Get<GameStateOptions>().GetCurrentMenu()->GetHighlighted());

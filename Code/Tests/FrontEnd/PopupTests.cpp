@@ -1,7 +1,7 @@
 #include "FrontEnd/Popups/GameStateFailedPopup.h"
 #include "FrontEnd/Popups/GameStateMinigamePause.h"
 #include "FrontEnd/Popups/GameStatePauseMenu.h"
-#include "Tests/FrontEnd/PlayScreenTest.h"
+#include "Tests/FrontEnd/Fixtures/PlayScreenTest.h"
 
 using testing::ElementsAre;
 
@@ -12,17 +12,17 @@ using Popups = PlayScreenTest<GameStatePauseMenu, GameStateMinigamePause, GameSt
 struct PauseMenu
 {
     EGameState state;
-    int topRowY;
+    Spot lastRow;
 
-    Spot GetRow(int row) const { return {400, topRowY - 50 * row}; }
+    Spot GetRow(int row) const { return {lastRow.x, lastRow.y + 50 * (3 - row)}; }
     EPauseChoice GetReply() const
     {
         return static_cast<GameStatePauseBase&>(StateMachine::GetInstance().GetGameState(state)).GetContextualReply();
     }
 };
 
-constexpr PauseMenu kTablePause{GAMESTATE_PAUSEMENU, 321};
-constexpr PauseMenu kMinigamePause{GAMESTATE_MINIGAMEPAUSE, 350};
+constexpr PauseMenu kTablePause{GAMESTATE_PAUSEMENU, Spots::kPauseQuit};
+constexpr PauseMenu kMinigamePause{GAMESTATE_MINIGAMEPAUSE, Spots::kMinigamePauseQuit};
 constexpr int kRestartRow = 2;
 constexpr EPauseChoice kRows[] = {PAUSECHOICE_RESUME, PAUSECHOICE_OBJECTIVES, PAUSECHOICE_RESTART, PAUSECHOICE_QUIT};
 } // namespace
@@ -81,7 +81,6 @@ TEST_F(Popups, AMoveInTheStepOfAPauseChoiceComesFirst)
 
 TEST_F(Popups, AFailureSwallowsAHeldSelectButNotAClick)
 {
-    constexpr Spot kGiveUp{230, 105};
     auto& popup = Get<GameStateFailedPopup>();
     popup.SetContextualTitle(L"OH DEAR");
     popup.SetContextualText(L"No beans");
@@ -89,7 +88,7 @@ TEST_F(Popups, AFailureSwallowsAHeldSelectButNotAClick)
     m_pad.Set(kSelect, ControllerInput::kButtonDown);
     Open(GAMESTATE_FAILEDPOPUP);
     EXPECT_THAT(m_screen.GetRows(), ElementsAre("OH DEAR", "No beans"));
-    Click(kGiveUp);
+    Click(Spots::kFailedGiveUp);
     EXPECT_EQ(GetReply<GameStateFailedPopup>(), FAILEDCHOICE_GIVEUP);
 
     Open(GAMESTATE_FAILEDPOPUP);

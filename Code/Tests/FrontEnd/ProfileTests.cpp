@@ -1,19 +1,14 @@
 #include "FrontEnd/Profiles/GameStateProfileSelect.h"
 #include "FrontEnd/Widgets/FrontEndKeyboard.h"
-#include "Tests/FrontEnd/MenuTest.h"
+#include "Tests/FrontEnd/Fixtures/MenuTest.h"
 
 using testing::ElementsAre;
 
 namespace
 {
-constexpr Spot GetSlot(int slot)
-{
-    return {360, 402 - 100 * slot};
-}
-
 constexpr Spot GetDeleteBean(int slot)
 {
-    return {685, GetSlot(slot).y};
+    return {685, Spots::OnProfileSlot(slot).y};
 }
 
 constexpr Spot kKey1{152, 346};
@@ -36,7 +31,7 @@ protected:
     {
         Click(item);
         EXPECT_EQ(GetState(), GAMESTATE_YESNOPOPUP);
-        Click(kOrangeYes);
+        Click(Spots::kYes);
     }
 
     std::wstring GetSavedName(int slot)
@@ -44,30 +39,19 @@ protected:
         Helper_ApplyGameSave(m_storage.file);
         return m_manager.GetProgressionManager(slot).GetPlayerName();
     }
-
-    void ExpectMoves(std::initializer_list<std::pair<EActionType, int>> moves)
-    {
-        int move = 0;
-        for (const auto& [button, index] : moves)
-        {
-            Press({button});
-            EXPECT_EQ(GetHighlightedIndex(), index) << "move " << move;
-            ++move;
-        }
-    }
 };
 } // namespace
 
 TEST_F(Profiles, ANameIsTypedSavedAndPlayedWith)
 {
     Start(GAMESTATE_PROFILESELECT);
-    Click(kBackBean);
-    Confirm(GetSlot(1));
-    for (const Spot key : {kKeySpace, kKeyDelete, kForwardBean})
+    Click(Spots::kBack);
+    Confirm(Spots::OnProfileSlot(1));
+    for (const Spot key : {kKeySpace, kKeyDelete, Spots::kForward})
         Click(key);
     EXPECT_EQ(GetState(), GAMESTATE_PROFILECREATE);
 
-    for (const Spot key : {kKeyP, kKeyA, kKeyM, kKeySpace, kKeyA, kKeyDelete, kKey1, kForwardBean})
+    for (const Spot key : {kKeyP, kKeyA, kKeyM, kKeySpace, kKeyA, kKeyDelete, kKey1, Spots::kForward})
         Click(key);
     WaitForSave();
     EXPECT_EQ(GetState(), GAMESTATE_MENU);
@@ -78,7 +62,7 @@ TEST_F(Profiles, ANameIsTypedSavedAndPlayedWith)
 TEST_F(Profiles, AFullNameRefusesLettersUntilOneIsDeleted)
 {
     Start(GAMESTATE_PROFILESELECT);
-    Confirm(GetSlot(0));
+    Confirm(Spots::OnProfileSlot(0));
     for (int letter = 0; letter < ProgressionManager::kMaxNameLength; ++letter)
         Click(kKeyA);
     EXPECT_EQ(GetHighlightedIndex(), FrontEndKeyboard::KEY_OK);
@@ -110,18 +94,18 @@ TEST_F(Profiles, CancellingTheNameRestoresTheProfileThatWasActive)
 {
     AddProfile(2, L"ADA");
     StartFromOptions();
-    Confirm(GetSlot(0));
+    Confirm(Spots::OnProfileSlot(0));
     Click(kKeyA);
-    Click(kBackBean);
+    Click(Spots::kBack);
     EXPECT_EQ(m_manager.GetActiveProfile(), 2);
     EXPECT_STREQ(m_manager.GetProgressionManager(0).GetPlayerName(), L"");
 
     // With that profile gone there is nothing to restore, and so no way back to the menus.
     Confirm(GetDeleteBean(2));
-    Confirm(GetSlot(0));
+    Confirm(Spots::OnProfileSlot(0));
     Press({kBack});
     EXPECT_FALSE(m_manager.HasActiveProfile());
-    Click(kBackBean);
+    Click(Spots::kBack);
     Press({kBack});
     EXPECT_EQ(GetState(), GAMESTATE_PROFILESELECT);
 }
@@ -138,7 +122,7 @@ TEST_F(Profiles, ADeletionIsAskedAboutAndSavedOnTheWayOut)
     EXPECT_EQ(GetHighlightedIndex(), 1);
 
     Confirm(GetDeleteBean(0));
-    Click(kBackBean);
+    Click(Spots::kBack);
     WaitForSave();
     EXPECT_EQ(GetState(), GAMESTATE_OPTIONS);
     EXPECT_EQ(GetSavedName(0), L"");

@@ -2,7 +2,7 @@
 #include "FrontEnd/Results/GameStateMinigameResults.h"
 #include "FrontEnd/Results/GameStateTableResults.h"
 #include "FrontEnd/Results/GameStateThemeResults.h"
-#include "Tests/FrontEnd/PlayScreenTest.h"
+#include "Tests/FrontEnd/Fixtures/PlayScreenTest.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -52,7 +52,7 @@ TEST_F(Results, ACupTableTicksEachLetterTheScoreAndTheTime)
                 ElementsAre("#62", "#6 2 - #99 | #11 3", "#116", "+", "MEDAL_LARGE_SILVER | #49 | + | & | -",
                             "#53 | 60000", "ZIB: | 60001 | +", "#115 | 2:00:00", "#139 | ZIB: | 1:30:50 | -"));
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_RESULTS, SOUND_CUP_CLOSE));
-    Click(kForwardBean);
+    Click(Spots::kForward);
 
     // Nothing of that is left, and it takes more than the score to beat it.
     Finish(TABLERESULT_BRONZE, 60000, true);
@@ -69,7 +69,7 @@ TEST_F(Results, ATimedTableTicksItsGoalTheBeansAndTheTime)
     EXPECT_THAT(m_screen.GetRows(),
                 ElementsAre("#65", "#6 2 - #99 | #11 3", "#116", "#51 | +", "MEDAL_LARGE_SILVER | #107 11 | +",
                             "#52 | 2:00:00", "#139 | ZIB: | 1:30:50 | -"));
-    Click(kForwardBean);
+    Click(Spots::kForward);
 
     Play(GAMEMODE_LETTERS);
     Finish(TABLERESULT_SILVER, 0, true);
@@ -80,20 +80,20 @@ TEST_F(Results, ATimedTableTicksItsGoalTheBeansAndTheTime)
 TEST_F(Results, QuittingATableIsAskedAboutAndCanBeTakenBack)
 {
     Open(GAMESTATE_TABLERESULTS);
-    Click(kBackBean);
+    Click(Spots::kBack);
     ASSERT_EQ(GetState(), GAMESTATE_YESNOPOPUP);
     EXPECT_THAT(m_screen.GetRows(), ElementsAre("#56", "#133"));
-    Click(kOrangeNo);
+    Click(Spots::kNo);
     ASSERT_EQ(GetState(), GAMESTATE_TABLERESULTS);
     EXPECT_EQ(GetHighlightedIndex(), RESULTSCHOICE_QUIT);
     TakeSounds();
-    Click(kRetryBean);
+    Click(Spots::kRetry);
     EXPECT_EQ(GetReply<GameStateTableResults>(), RESULTSCHOICE_RETRY);
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_MENU_RETRY));
 
     Open(GAMESTATE_TABLERESULTS);
     Press({kBack});
-    Click(kOrangeYes);
+    Click(Spots::kYes);
     EXPECT_EQ(GetReply<GameStateTableResults>(), RESULTSCHOICE_QUIT);
 
     m_pad.Set(kSelect, ControllerInput::kButtonDown);
@@ -115,18 +115,18 @@ TEST_F(Results, AThemeShowsHowEachMedalWasEarnedAndNeedsOneOnItsLastTableToGoOn)
                 ElementsAre("#77", "#6 2 - #99", "#85 | 1 | 2 | 3", "#11 1 | + | + | + | MEDAL_GOLD",
                             "#11 2 | + | + | - | MEDAL_SILVER", "#11 3 | + | - | + | MEDAL_SILVER",
                             "#11 4 | - | - | - | MEDAL_UNLOCKED", "#11 5 | - | - | - | MEDAL_UNLOCKED"));
-    Click(kForwardBean);
+    Click(Spots::kForward);
     ASSERT_EQ(GetState(), GAMESTATE_THEMERESULTS);
     Press({kSelect});
     EXPECT_EQ(GetReply<GameStateThemeResults>(), RESULTSCHOICE_RETRY);
 
     Open(GAMESTATE_THEMERESULTS);
     TakeSounds();
-    Click(kBackBean);
+    Click(Spots::kBack);
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_MENU_FORWARD, SOUND_QUIT));
-    Click(kOrangeNo);
-    Click(kBackBean);
-    Click(kOrangeYes);
+    Click(Spots::kNo);
+    Click(Spots::kBack);
+    Click(Spots::kYes);
     EXPECT_EQ(GetReply<GameStateThemeResults>(), RESULTSCHOICE_QUIT);
 }
 
@@ -134,11 +134,11 @@ TEST_F(Results, AThemeEndsInOneCongratulationAndTheLastInTwo)
 {
     FinishTheme(THEME_SPACE, {LOCKSTATE_GOLD, LOCKSTATE_GOLD, LOCKSTATE_SILVER, LOCKSTATE_SILVER, LOCKSTATE_BRONZE});
     Open(GAMESTATE_THEMERESULTS);
-    Click(kForwardBean);
+    Click(Spots::kForward);
     EXPECT_THAT(m_screen.GetRows(),
                 ElementsAre("#78", "#94", "#99 #95", "MEDAL_GOLD_CONGRATS |  x 2 ", "MEDAL_SILVER_CONGRATS |  x 2 ",
                             "MEDAL_BRONZE_CONGRATS |  x 1 ", "#93"));
-    Click(kForwardBean);
+    Click(Spots::kForward);
     EXPECT_EQ(GetReply<GameStateThemeResults>(), RESULTSCHOICE_NEXT);
     TakeSounds();
 
@@ -164,7 +164,7 @@ TEST_F(Results, FortyArcadeGoldsAnnounceGrandMaster)
         FinishTheme(static_cast<ETableTheme>(theme), golds);
     Open(GAMESTATE_ENDOFMODE);
     EXPECT_EQ(m_screen.GetRows().back(), "#91");
-    Click(kForwardBean);
+    Click(Spots::kForward);
 
     Play(GAMEMODE_LETTERS);
     Open(GAMESTATE_ENDOFMODE);
@@ -174,16 +174,13 @@ TEST_F(Results, FortyArcadeGoldsAnnounceGrandMaster)
 
 TEST_F(Results, AMinigameOffersOnlyWhatCanFollow)
 {
-    constexpr Spot kQuit{230, 140};
-    constexpr Spot kRetry{400, 140};
-    constexpr Spot kNext{570, 140};
     auto& popup = Get<GameStateMinigameResults>();
     Play(GAMEMODE_MINIGAME);
 
     popup.SetContextualAmountGrabbed(7);
     Open(GAMESTATE_MINIGAMERESULTS);
     EXPECT_THAT(m_screen.GetRows(), ElementsAre("#54", "#117", "-", "#113 7"));
-    Click(kNext);
+    Click(Spots::kMinigameNext);
     Press({kSelect});
     EXPECT_EQ(GetReply<GameStateMinigameResults>(), RESULTSCHOICE_RETRY);
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_REWARD, SOUND_MENU_RETRY));
@@ -192,14 +189,14 @@ TEST_F(Results, AMinigameOffersOnlyWhatCanFollow)
     popup.SetContextualResult(LOCKSTATE_SILVER);
     Open(GAMESTATE_MINIGAMERESULTS);
     EXPECT_THAT(m_screen.GetRows(), ElementsAre("#54", "#94", "MEDAL_SILVER_CONGRATS", "#113 7"));
-    Click(kRetry);
-    Click(kNext);
+    Click(Spots::kMinigameRetry);
+    Click(Spots::kMinigameNext);
     EXPECT_EQ(GetReply<GameStateMinigameResults>(), RESULTSCHOICE_NEXT);
 
     m_manager.SetNumPlayers(1);
     GetProfile().UnlockMinigame(THEME_SPORTS);
     Open(GAMESTATE_MINIGAMERESULTS);
     EXPECT_EQ(GetHighlightedIndex(), RESULTSCHOICE_NEXT);
-    Click(kQuit);
+    Click(Spots::kMinigameQuit);
     EXPECT_EQ(GetReply<GameStateMinigameResults>(), RESULTSCHOICE_QUIT);
 }

@@ -2,7 +2,7 @@
 #include "FrontEnd/Popups/GameStateYESNOPopup.h"
 #include "FrontEnd/Profiles/GameStateProfileLoad.h"
 #include "FrontEnd/Profiles/GameStateProfileSave.h"
-#include "Tests/FrontEnd/MenuTest.h"
+#include "Tests/FrontEnd/Fixtures/MenuTest.h"
 
 #include <cstdlib>
 
@@ -10,7 +10,6 @@ using Console::ExitReason;
 
 namespace
 {
-constexpr Spot kMessageBean{400, 115};
 
 struct ErrorCase
 {
@@ -47,7 +46,7 @@ protected:
     void ExpectHalt(ELanguageStrings message)
     {
         m_host.PressReset();
-        Click(kMessageBean);
+        Click(Spots::kMessageOk);
         Press({kSelect, kBack});
         PowerReset_WII::Update();
         EXPECT_EQ(GetState(), Screen::kState);
@@ -87,11 +86,11 @@ TEST_F(SaveScreens, ACorruptFileIsNeitherAppliedNorOverwritten)
 
     Start(GAMESTATE_PROFILELOAD);
     ExpectPopup(TEXT_SAVE_FILE_CORRUPT);
-    Click(kMessageBean);
-    Click(kBackBean);
+    Click(Spots::kMessageOk);
+    Click(Spots::kBack);
     Press({kBack, kUp, kRight});
     EXPECT_EQ(GetState(), GAMESTATE_LANGUAGESELECT);
-    Click(kForwardBean);
+    Click(Spots::kForward);
     EXPECT_EQ(GetState(), GAMESTATE_TITLE);
     EXPECT_EQ(m_manager.GetOptions().language, LANGUAGES_FRENCH);
     EXPECT_STREQ(m_manager.GetProgressionManager(1).GetPlayerName(), L"");
@@ -127,7 +126,7 @@ TEST_F(SaveScreens, AFullConsoleSendsThePlayerToTheSystemMenu)
     m_storage.checkError = SaveDevice::DEVICEERROR_SYSTEM_NO_SPACE;
     Start(GAMESTATE_PROFILELOAD);
     ExpectPopup(TEXT_SYSTEM_NO_SPACE);
-    EXPECT_EXIT(Click(kMessageBean), testing::ExitedWithCode(GetExitCode(ExitReason::ReturnToMenu, 0)), "");
+    EXPECT_EXIT(Click(Spots::kMessageOk), testing::ExitedWithCode(GetExitCode(ExitReason::ReturnToMenu, 0)), "");
 }
 
 TEST_F(SaveScreens, TheWriteComesAfterTheMessageAndMarksProgressSaved)
@@ -179,7 +178,7 @@ TEST_F(SaveScreens, AFailedWriteIsNeverTakenForASave)
     GoTo(GAMESTATE_PROFILESAVE);
     WaitForSave();
     ExpectPopup(TEXT_SAVE_FILE_CORRUPT);
-    Click(kMessageBean);
+    Click(Spots::kMessageOk);
     EXPECT_EQ(GetState(), GAMESTATE_TITLE);
     EXPECT_FALSE(m_manager.GetProcessLoadSave());
     EXPECT_TRUE(m_manager.HasUnsavedProgress());

@@ -1,6 +1,6 @@
 #include "FrontEnd/Results/GameStateMinigameMultiplayerResults.h"
 #include "FrontEnd/Results/GameStateMultiplayerResults.h"
-#include "Tests/FrontEnd/PlayScreenTest.h"
+#include "Tests/FrontEnd/Fixtures/PlayScreenTest.h"
 
 using testing::ElementsAre;
 
@@ -33,7 +33,7 @@ TEST_F(TwoPlayerResults, TheBetterMedalWinsATableAndOnlyThenTheScoreOrTheTime)
         Get<GameStateMultiplayerResults>().SetPlayerResults(first, second);
         Open(GAMESTATE_MULTIPLAYERRESULTS);
         std::string verdict = m_screen.GetRows().back();
-        Click(kForwardBean);
+        Click(Spots::kForward);
         return verdict;
     };
     for (const Match& match : kMatches)
@@ -68,12 +68,12 @@ TEST_F(TwoPlayerResults, AMinigameGoesByBeansAloneAndAsksBeforeQuitting)
     Open(GAMESTATE_MINIGAMEMULTIPLAYERRESULTS);
     EXPECT_THAT(m_screen.GetRows(), ElementsAre("#54", "#6 2 - #99", "#109 | #87", "#109 1 | #114 9 30 | MEDAL_LOCKED",
                                                 "#109 2 | #114 9 30 | MEDAL_SILVER", kDraw));
-    Click(kForwardBean);
+    Click(Spots::kForward);
     Press({kSelect});
-    Click(kOrangeNo);
+    Click(Spots::kNo);
     ASSERT_EQ(GetState(), GAMESTATE_MINIGAMEMULTIPLAYERRESULTS);
-    Click(kBackBean);
-    Click(kOrangeYes);
+    Click(Spots::kBack);
+    Click(Spots::kYes);
     EXPECT_EQ(GetReply<GameStateMinigameMultiplayerResults>(), RESULTSCHOICE_QUIT);
 
     GetProfile().UnlockMinigame(THEME_SPORTS);

@@ -2,7 +2,7 @@
 #include "FrontEnd/Widgets/FrontEndCreditRoll.h"
 #include "FrontEnd/Widgets/FrontEndMenuGroup.h"
 #include "FrontEnd/Widgets/MenuArt.h"
-#include "Tests/FrontEnd/ScreenTest.h"
+#include "Tests/Support/ScreenTest.h"
 
 using Widgets = ScreenTest;
 

@@ -1,5 +1,5 @@
 #include "FrontEnd/Popups/GameStateYESNOPopup.h"
-#include "Tests/FrontEnd/ScreenTest.h"
+#include "Tests/Support/ScreenTest.h"
 
 using testing::ElementsAre;
 
@@ -42,11 +42,11 @@ TEST_F(YesNo, ThePointerAnswersOnlyOnABean)
     Ask(YESNO_NO);
     Click({400, 105});
     EXPECT_EQ(GetReply(), YESNO_NOREPLY);
-    Click(kOrangeYes);
+    Click(Spots::kYes);
     EXPECT_EQ(GetReply(), YESNO_YES);
 
     Ask(YESNO_YES);
-    Click(kOrangeNo);
+    Click(Spots::kNo);
     EXPECT_EQ(GetReply(), YESNO_NO);
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_MENU_FORWARD, SOUND_MENU_BACK));
 }
@@ -84,7 +84,7 @@ TEST_F(YesNo, AMessageHasOneBeanAndLeavesTheQuestionFormBehind)
     Open();
     Press({kBack, kLeft, kRight});
     EXPECT_EQ(GetReply(), YESNO_NOREPLY);
-    Click({400, 115});
+    Click(Spots::kMessageOk);
     EXPECT_EQ(GetReply(), YESNO_NO);
     EXPECT_THAT(TakeSounds(), ElementsAre(SOUND_MENU_BACK));
 

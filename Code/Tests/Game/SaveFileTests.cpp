@@ -1,6 +1,7 @@
 #include "Engine/Sound/SoundSystem.h"
 #include "Game/GameManager.h"
 #include "Game/SaveFile.h"
+#include "Tools/Common/Bytes.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -10,8 +11,6 @@
 
 namespace
 {
-using Bytes = std::vector<std::uint8_t>;
-
 constexpr std::size_t ThemeAt(int profile, EGameMode mode, ETableTheme theme)
 {
     return 24 + 2160 * profile + 356 * mode + 44 * theme;

@@ -5,7 +5,8 @@
 #include "Engine/Effects/EffectManager.h"
 #include "Engine/Effects/EffectQueue.h"
 #include "Engine/Effects/ParticleEffect.h"
-#include "Tests/Graphics/GraphicsTest.h"
+#include "Tests/Graphics/Fixtures/GraphicsTest.h"
+#include "Tests/Support/Slots.h"
 
 #include <algorithm>
 #include <chrono>
@@ -244,10 +245,5 @@ TEST_F(ParticleTest, ReusesItsFiveParticlesAndGivesTheirAnimationsBack)
     m_settings.emissionInterval = Time(100);
     EXPECT_EQ(CountMostAlive(), 5);
 
-    std::array<AnimPulse, AnimationSystem::kMaxAnims> pulses;
-    for (AnimPulse& pulse : pulses)
-    {
-        pulse.Initialise({});
-        EXPECT_NE(AnimationSystem::GetInstance().StartAnim(pulse), kNoHandle);
-    }
+    EXPECT_EQ(CountRunningAnimations(), 0);
 }

@@ -1,4 +1,4 @@
-#include "Tests/Graphics/GraphicsTest.h"
+#include "Tests/Graphics/Fixtures/GraphicsTest.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "Engine/Gui/GuiSelectableGroup.h"
 #include "Engine/Gui/GuiWSelectableText.h"
-#include "Tests/Graphics/GraphicsTest.h"
+#include "Tests/Graphics/Fixtures/GraphicsTest.h"
 
 namespace
 {

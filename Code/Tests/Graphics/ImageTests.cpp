@@ -1,7 +1,7 @@
 #include "Engine/Resources/ResourceFactory.h"
 #include "GFX/BMPImg.h"
 #include "GFX/TGAImg.h"
-#include "Tests/Graphics/GraphicsTest.h"
+#include "Tests/Graphics/Fixtures/GraphicsTest.h"
 
 #include <gmock/gmock.h>
 

@@ -4,7 +4,7 @@
 #include "Engine/Resources/ResourceManager.h"
 #include "GFX/Camera.h"
 #include "GFX/RenderableSpriteArray.h"
-#include "Tests/Graphics/GraphicsTest.h"
+#include "Tests/Graphics/Fixtures/GraphicsTest.h"
 
 using namespace GFX;
 using RendererTest = GraphicsTest;

@@ -2,8 +2,8 @@
 #include "Engine/Resources/ResourceLoader.h"
 #include "Engine/Resources/ResourceManager.h"
 #include "Engine/Sound/SoundSample.h"
-#include "Tests/Graphics/GraphicsTest.h"
-#include "Tests/Support/SoundFiles.h"
+#include "Tests/Graphics/Fixtures/GraphicsTest.h"
+#include "Tests/Support/TestSounds.h"
 
 #include <gmock/gmock.h>
 

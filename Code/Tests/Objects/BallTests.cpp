@@ -1,5 +1,6 @@
 #include "Engine/Core/Maths.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/BlankTexture.h"
+#include "Tests/Support/ObjectTest.h"
 
 using BallTest = ObjectTest;
 
@@ -38,7 +39,7 @@ TEST_F(BallTest, MissilesPointAlongTheirRotationAndNeverSpin)
 
 TEST_F(BallTest, AFloaterKeepsThePictureOfWhatItWas)
 {
-    const GFX::Texture* red = AddTexture("BEAN_RED");
+    const GFX::Texture* red = AddBlankTexture("BEAN_RED");
     const auto bean = MakeBean(BEANTYPE_RED);
     bean->SetBeanType(BEANTYPE_FLOATER);
     EXPECT_EQ(GetSprite(*bean).GetTexture(), red);

@@ -1,5 +1,5 @@
 #include "Table/Objects/GameObjectBonusBar.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "Engine/Core/Maths.h"
 #include "Table/Objects/GameObjectCannon.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
 
 namespace
 {

@@ -3,7 +3,8 @@
 #include "Table/Objects/GameObjectCollectableLetter.h"
 #include "Table/Objects/GameObjectHud.h"
 #include "Table/Objects/GameObjectPickup.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/BlankTexture.h"
+#include "Tests/Support/ObjectTest.h"
 
 #include <set>
 
@@ -68,7 +69,7 @@ TEST_F(CollectableTest, ALetterTakesUpItsWobbleAgainAfterAllAnimationsWereStoppe
 
 TEST_F(CollectableTest, APickupOpensAtTheFirstTouchAndGoesAtTheSecond)
 {
-    const GFX::Texture* content = AddTexture("PICKUP_AUTOCATCH");
+    const GFX::Texture* content = AddBlankTexture("PICKUP_AUTOCATCH");
     SetUpPickup(PICKUPSPAWN_TIME, 0);
     Step(m_pickup, 20);
 

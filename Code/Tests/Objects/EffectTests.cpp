@@ -3,7 +3,8 @@
 #include "Table/Effects/EffectGameObjectMove.h"
 #include "Table/Effects/EffectTextBonus.h"
 #include "Table/Effects/SpotEffectPool.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/BlankTexture.h"
+#include "Tests/Support/ObjectTest.h"
 
 using GameEffectTest = ObjectTest;
 
@@ -39,7 +40,7 @@ TEST_F(GameEffectTest, AMoveEasesAlongAnArcThatChangesSideWithItsDirection)
 
 TEST_F(GameEffectTest, ASpotAnimationShowsEachPageOnceAndLeavesItsParent)
 {
-    const std::array pages{AddTexture("A"), AddTexture("B"), AddTexture("C")};
+    const std::array pages{AddBlankTexture("A"), AddBlankTexture("B"), AddBlankTexture("C")};
     GFX::Frame parent;
     EffectSpotAnim::EffectSpotAnimSettings settings;
     settings.parent = &parent;

@@ -1,6 +1,7 @@
 #include "Engine/Effects/EffectManager.h"
 #include "Table/Objects/Hopper.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
+#include "Tests/Support/Slots.h"
 
 #include <vector>
 
@@ -96,9 +97,7 @@ TEST_F(HopperTest, BeansSlideAlongTheTubeInASecond)
 TEST_F(HopperTest, TheNextBeanReachesTheCannonEvenWithNoEffectToSpare)
 {
     Load({BEANTYPE_GREEN, BEANTYPE_RED});
-    std::array<Effect, EffectManager::kMaxEffects> others;
-    for (Effect& effect : others)
-        EffectManager::GetInstance().StartEffect(effect);
+    const BusyEffects busy;
 
     m_hopper.PopBean();
     m_hopper.ShuffleDown();

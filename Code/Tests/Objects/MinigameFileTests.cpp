@@ -1,6 +1,6 @@
 #include "Table/Data/GameResourceLoader.h"
 #include "Table/GameObjectTableMinigame.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
 
 #include <chrono>
 #include <string>

@@ -1,7 +1,8 @@
 #include "Table/Objects/GameObjectBlock.h"
 #include "Table/Objects/GameObjectFlipper.h"
 #include "Table/Objects/GameObjectPeg.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/BlankTexture.h"
+#include "Tests/Support/ObjectTest.h"
 
 using ObstacleTest = ObjectTest;
 using enum GameObjectBlock::EBlockColour;
@@ -9,7 +10,7 @@ using enum GameObjectBlock::EBlockType;
 
 TEST_F(ObstacleTest, APegShowsItsDamageUntilItBreaksAndIsWholeAgainAfterAReset)
 {
-    const std::array pictures{AddTexture("PEG_GOLD1"), AddTexture("PEG_GOLD2"), AddTexture("PEG_GOLD3")};
+    const std::array pictures{AddBlankTexture("PEG_GOLD1"), AddBlankTexture("PEG_GOLD2"), AddBlankTexture("PEG_GOLD3")};
     GameObjectPeg peg;
     peg.Initialise(Vec3(), PEGTYPE_GOLD);
     EXPECT_EQ(peg.GetRestitutionFactor(nullptr), 1.0f);

@@ -1,6 +1,7 @@
 #include "Engine/Resources/ResourceManager.h"
 #include "Table/Data/GameResourceLoader.h"
 #include "Tests/Support/ConsoleTest.h"
+#include "Tests/Support/GraphicsFiles.h"
 
 #include <string>
 
@@ -9,11 +10,7 @@ namespace
 class ResourceListTest : public ConsoleTest
 {
 protected:
-    ResourceListTest()
-    {
-        const std::vector<std::uint8_t> onePixel{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 32, 8, 1, 2, 3, 4};
-        AddDiscFile("DATA\\A DOT.TGA", onePixel);
-    }
+    ResourceListTest() { AddDiscFile("DATA\\A DOT.TGA", MakePlainTga(1, 1, COLOUR_WHITE).Write()); }
 
     static std::string Texture(const std::string& id, const std::string& pool, const std::string& file = "A DOT.TGA")
     {

@@ -2,7 +2,7 @@
 #include "Table/GameObjectTableBase.h"
 #include "Table/Objects/GameObjectCupHolder.h"
 #include "Table/Objects/GameObjectPeg.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "Table/Objects/GameObjectCupHolder.h"
 #include "Table/Table.h"
 #include "Table/TableCamera.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
 
 #include <chrono>
 #include <vector>

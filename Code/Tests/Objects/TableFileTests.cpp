@@ -12,7 +12,7 @@
 #include "Table/Objects/GameObjectPickup.h"
 #include "Table/Objects/GameObjectRecipeMixer.h"
 #include "Table/Objects/GameObjectSuctionHole.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
 
 #include <vector>
 

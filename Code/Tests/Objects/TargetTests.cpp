@@ -1,6 +1,6 @@
 #include "Table/Objects/GameObjectCupHolder.h"
 #include "Table/Objects/GameObjectRecipeMixer.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
 
 namespace
 {

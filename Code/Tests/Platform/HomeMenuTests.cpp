@@ -1,5 +1,5 @@
 #include "Engine/Platform/SoundSystemWII.h"
-#include "Tests/Platform/PlatformTest.h"
+#include "Tests/Platform/Fixtures/PlatformTest.h"
 
 using Console::ExitReason;
 

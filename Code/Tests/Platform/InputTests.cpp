@@ -1,4 +1,4 @@
-#include "Tests/Platform/PlatformTest.h"
+#include "Tests/Platform/Fixtures/PlatformTest.h"
 
 #include <gmock/gmock.h>
 

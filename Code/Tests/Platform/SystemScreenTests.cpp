@@ -1,7 +1,8 @@
 #include "Console/OSFont.h"
 #include "Engine/Platform/ROMFont_WII.h"
 #include "Engine/Platform/StrapScreen_WII.h"
-#include "Tests/Platform/PlatformTest.h"
+#include "Tests/Platform/Fixtures/PlatformTest.h"
+#include "Tests/Support/GraphicsFiles.h"
 
 namespace
 {
@@ -24,9 +25,12 @@ protected:
     /// A TGA of one column: the colour above, and white below.
     void AddPicture(const std::string& name, GXColour colour)
     {
-        AddDiscFile(
-            "DATA/STRAP/strapA_608x456_" + name + ".TGA",
-            {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 24, 0, 255, 255, 255, colour.b, colour.g, colour.r});
+        const TgaFile file{.width = 1,
+                           .height = 2,
+                           .pixelBits = 24,
+                           .descriptor = 0,
+                           .data = {255, 255, 255, colour.b, colour.g, colour.r}};
+        AddDiscFile("DATA/STRAP/strapA_608x456_" + name + ".TGA", file.Write());
     }
 
     /// Returns how many frames it took. The script runs before each but the first.

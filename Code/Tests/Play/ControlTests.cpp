@@ -1,4 +1,4 @@
-#include "Tests/Play/TablePlayTest.h"
+#include "Tests/Play/Fixtures/TablePlayTest.h"
 
 using namespace TableText;
 

@@ -1,4 +1,4 @@
-#include "Tests/Play/PlayTest.h"
+#include "Tests/Play/Fixtures/PlayTest.h"
 
 using namespace TableText;
 

@@ -1,5 +1,5 @@
-#include "Tests/FrontEnd/ScreenReader.h"
-#include "Tests/Play/TablePlayTest.h"
+#include "Tests/Play/Fixtures/TablePlayTest.h"
+#include "Tests/Support/ScreenReader.h"
 
 using namespace TableText;
 

@@ -1,8 +1,8 @@
 #include "Console/DVD.h"
-#include "Console/VI.h"
 #include "Engine/Platform/SoundSystemWII.h"
 #include "Tests/Support/ConsoleTest.h"
-#include "Tests/Support/SoundFiles.h"
+#include "Tests/Support/TestSounds.h"
+#include "Tools/Common/Bytes.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -12,8 +12,6 @@ using testing::HasSubstr;
 
 namespace
 {
-using Bytes = std::vector<std::uint8_t>;
-
 constexpr int kBlip = 0;
 constexpr int kDrone = 1;
 constexpr int kLevel = 4096;
@@ -27,30 +25,13 @@ protected:
         AddDiscFile("MUSIC/A.DSP", MakeSound(kLevel, 100));
         AddDiscFile("MUSIC/B.DSP", MakeSound(kLevel / 4, 100));
         m_sound.Initialise();
-        Add(kBlip, MakeSound(kLevel, 1000));
-        Add(kDrone, MakeSound(kLevel, 100), kLooping);
+        AddSample(kBlip, MakeSound(kLevel, 1000));
+        AddSample(kDrone, MakeSound(kLevel, 100), kLooping);
     }
 
     ~Sound() override { m_sound.Terminate(); }
 
-    void Add(int id, Bytes image, const SampleSetting& setting = {})
-    {
-        auto sample = std::make_unique<SoundSample>();
-        sample->Initialise(std::move(image), id, setting);
-        m_sound.AddSample(std::move(sample));
-    }
-
-    std::vector<Console::StereoSample> Listen(int frames)
-    {
-        m_host.StartRecordingSound();
-        for (int frame = 0; frame < frames; ++frame)
-        {
-            VIWaitForRetrace();
-            m_sound.Update();
-        }
-        return m_host.TakeRecordedSound();
-    }
-
+    std::vector<Console::StereoSample> Listen(int frames) { return RecordSound(m_host, frames); }
     int GetLevel() { return Listen(1).back().left; }
 
     SoundSystemWII& m_sound = SoundSystemWII::GetInstance();
@@ -69,7 +50,7 @@ TEST(SoundWithoutAConsole, IsSilentAndHarmless)
 TEST_F(Sound, ASamplePlaysOnceAtItsOwnRateAndThenItsHandleLapses)
 {
     constexpr int kSlow = 2;
-    Add(kSlow, MakeSound(kLevel, 1000, AX_SAMPLE_RATE / 2));
+    AddSample(kSlow, MakeSound(kLevel, 1000, AX_SAMPLE_RATE / 2));
     for (const auto& [id, length] : {std::pair(kBlip, 1000), std::pair(kSlow, 2000)})
     {
         const int handle = m_sound.PlaySample(id);
@@ -142,7 +123,7 @@ TEST_F(Sound, DamagedFilesAreSilent)
                              with(24, 1)};
     for (int i = 0; i < std::ssize(damaged); ++i)
     {
-        Add(10 + i, damaged[i]);
+        AddSample(10 + i, damaged[i]);
         EXPECT_EQ(m_sound.PlaySample(10 + i), -1) << i;
     }
 

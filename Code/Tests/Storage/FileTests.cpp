@@ -4,7 +4,7 @@
 #include "Engine/Platform/ROMFont_WII.h"
 #include "Engine/Text/Language.h"
 #include "GFX/GraphicsDevice.h"
-#include "Tests/Storage/Pattern.h"
+#include "Tests/Storage/Fixtures/Pattern.h"
 #include "Tests/Support/ConsoleTest.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 #include "Engine/Files/FileSystem.h"
-#include "Tests/Storage/Pattern.h"
+#include "Tests/Storage/Fixtures/Pattern.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,7 +1,7 @@
 #include "Console/NAND.h"
 #include "Engine/Core/ByteWriter.h"
 #include "Engine/Platform/SaveDevice_WII.h"
-#include "Tests/Storage/Pattern.h"
+#include "Tests/Storage/Fixtures/Pattern.h"
 #include "Tests/Support/ConsoleTest.h"
 
 #include <csignal>

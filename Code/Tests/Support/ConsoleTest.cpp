@@ -18,7 +18,7 @@ ConsoleTest::~ConsoleTest()
     NANDSetFaultHook({});
 }
 
-void ConsoleTest::AddDiscFile(std::string_view path, const std::vector<std::uint8_t>& contents)
+void ConsoleTest::AddDiscFile(std::string_view path, const Bytes& contents)
 {
     std::string relative(path);
     std::ranges::replace(relative, '\\', '/');
@@ -28,7 +28,7 @@ void ConsoleTest::AddDiscFile(std::string_view path, const std::vector<std::uint
 
 void ConsoleTest::AddDiscText(std::string_view path, std::string_view text)
 {
-    AddDiscFile(path, {text.begin(), text.end()});
+    AddDiscFile(path, ToBytes(text));
 }
 
 void ConsoleTest::InsertDisc(const std::filesystem::path& folder)

@@ -16,7 +16,7 @@ protected:
     ~ConsoleTest() override;
 
     /// Puts a file on the disc, where the game finds it at once. The path may have the game's backslashes.
-    void AddDiscFile(std::string_view path, const std::vector<std::uint8_t>& contents);
+    void AddDiscFile(std::string_view path, const Bytes& contents);
     void AddDiscText(std::string_view path, std::string_view text);
 
     /// Swaps the test's disc for another, such as the game's own.

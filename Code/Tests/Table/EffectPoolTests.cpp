@@ -1,5 +1,6 @@
 #include "Game/Helpers.h"
-#include "Tests/Table/TableTest.h"
+#include "Tests/Support/Slots.h"
+#include "Tests/Table/Fixtures/TableTest.h"
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "Table/Objects/GameObjectCollectableLetter.h"
 #include "Table/Objects/GameObjectCupHolder.h"
-#include "Tests/Table/TableTest.h"
+#include "Tests/Support/Slots.h"
+#include "Tests/Table/Fixtures/TableTest.h"
 
 using namespace TableText;
 using testing::Contains;

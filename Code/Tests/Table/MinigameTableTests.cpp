@@ -1,7 +1,8 @@
 #include "Engine/Animation/AnimationSystem.h"
 #include "Table/Data/GameResourceLoader.h"
 #include "Table/GameObjectTableMinigame.h"
-#include "Tests/Table/TableTest.h"
+#include "Tests/Support/Slots.h"
+#include "Tests/Table/Fixtures/TableTest.h"
 
 using namespace TableText;
 using testing::ElementsAre;

@@ -1,5 +1,5 @@
 #include "Table/Physics/ShapeTest.h"
-#include "Tests/Table/TableTest.h"
+#include "Tests/Table/Fixtures/TableTest.h"
 
 using namespace TableText;
 using testing::Contains;

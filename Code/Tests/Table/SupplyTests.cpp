@@ -1,4 +1,5 @@
-#include "Tests/Table/TableTest.h"
+#include "Tests/Support/Slots.h"
+#include "Tests/Table/Fixtures/TableTest.h"
 
 #include <random>
 #include <set>

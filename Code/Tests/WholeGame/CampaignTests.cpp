@@ -1,6 +1,6 @@
 #include "Game/GameManager.h"
 #include "Game/StateMachine.h"
-#include "Tests/WholeGame/WholeGameTest.h"
+#include "Tests/WholeGame/Fixtures/WholeGameTest.h"
 #include "Tools/Autoplay/Autoplayer.h"
 
 namespace

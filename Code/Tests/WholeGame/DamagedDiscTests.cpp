@@ -1,4 +1,4 @@
-#include "Tests/WholeGame/WholeGameTest.h"
+#include "Tests/WholeGame/Fixtures/WholeGameTest.h"
 
 #include <random>
 

@@ -1,34 +1,11 @@
-#include "Engine/Animation/AnimPulse.h"
-#include "Engine/Animation/AnimationSystem.h"
-#include "Engine/Effects/EffectManager.h"
-#include "Tests/WholeGame/WholeGameTest.h"
-
-#include <array>
+#include "Tests/Support/Slots.h"
+#include "Tests/WholeGame/Fixtures/WholeGameTest.h"
 
 // The sanitizer's own count of what is allocated. GCC ships the function without its header.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes(); // NOLINT(bugprone-reserved-identifier)
 
 namespace
 {
-int CountFreeAnimationSlots()
-{
-    float target = 0;
-    std::array<AnimPulse, AnimationSystem::kMaxAnims> probes;
-    return static_cast<int>(std::ranges::count_if(probes, [&](AnimPulse& probe) {
-        probe.Initialise({{CYCLEMODE_LOOP, kLoopForever, Time(100)}, 0, 1, &target, PULSESTYLE_SINE});
-        return AnimationSystem::GetInstance().StartAnim(probe) != kNoHandle;
-    }));
-}
-
-int CountFreeEffectSlots()
-{
-    std::array<Effect, EffectManager::kMaxEffects> probes;
-    return static_cast<int>(std::ranges::count_if(probes, [](Effect& probe) {
-        probe.Initialise({});
-        return EffectManager::GetInstance().StartEffect(probe) != kNoHandle;
-    }));
-}
-
 class Endurance : public WholeGameTest
 {
 protected:
@@ -49,8 +26,8 @@ TEST_F(Endurance, FiftyRoundsLeaveNoMoreBehindThanTheFirst)
     ASSERT_GETS_THERE(StartAtMenu());
     ASSERT_NO_FATAL_FAILURE(PlayRound());
     const int textures = Game().GetHost().GetLiveTextureCount();
-    const int animationSlots = CountFreeAnimationSlots();
-    const int effectSlots = CountFreeEffectSlots();
+    const int animations = CountRunningAnimations();
+    const int effects = CountRunningEffects();
     const std::size_t memory = __sanitizer_get_current_allocated_bytes();
 
     for (int round = 2; round <= 50; ++round)
@@ -60,7 +37,7 @@ TEST_F(Endurance, FiftyRoundsLeaveNoMoreBehindThanTheFirst)
     constexpr std::size_t kSlack = 2048;
     EXPECT_LE(__sanitizer_get_current_allocated_bytes(), memory + kSlack);
     EXPECT_EQ(Game().GetHost().GetLiveTextureCount(), textures);
-    EXPECT_EQ(CountFreeAnimationSlots(), animationSlots);
-    EXPECT_EQ(CountFreeEffectSlots(), effectSlots);
+    EXPECT_EQ(CountRunningAnimations(), animations);
+    EXPECT_EQ(CountRunningEffects(), effects);
 }
 } // namespace

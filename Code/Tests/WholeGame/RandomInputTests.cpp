@@ -1,7 +1,7 @@
 #include "Console/WPAD.h"
 #include "Engine/Platform/HomeMenu_WII.h"
 #include "Game/GameManager.h"
-#include "Tests/WholeGame/WholeGameTest.h"
+#include "Tests/WholeGame/Fixtures/WholeGameTest.h"
 
 #include <random>
 

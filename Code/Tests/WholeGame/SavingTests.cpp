@@ -1,20 +1,13 @@
 #include "Console/NAND.h"
 #include "Engine/Sound/SoundSystem.h"
+#include "FrontEnd/Menus/GameStateOptions.h"
 #include "Game/GameManager.h"
-#include "Tests/WholeGame/WholeGameTest.h"
+#include "Tests/WholeGame/Fixtures/WholeGameTest.h"
 
 #include <unistd.h>
 
 namespace
 {
-constexpr Spots::Spot kSoundRow{400, 405};
-constexpr Spots::Spot kCreditsRow{400, 339};
-constexpr Spots::Spot kProfilesRow{400, 273};
-constexpr Spots::Spot kLanguageRow{400, 207};
-constexpr Spots::Spot kEffectsDown{325, 350};
-constexpr Spots::Spot kMusicUp{625, 250};
-constexpr Spots::Spot kNextLanguage{660, 310};
-constexpr Spots::Spot kMessageOk{400, 115};
 
 class Saving : public WholeGameTest
 {
@@ -23,10 +16,10 @@ protected:
     bool ChangeVolumes()
     {
         if (!Go().Choose(Spots::InMenu(Spots::ROW_OPTIONS), GAMESTATE_OPTIONS) ||
-            !Go().Choose(kSoundRow, GAMESTATE_SOUNDANDMUSIC))
+            !Go().Choose(Spots::InOptions(GameStateOptions::ITEM_SOUND), GAMESTATE_SOUNDANDMUSIC))
             return false;
-        Click(kEffectsDown);
-        Click(kMusicUp);
+        Click(Spots::kEffectsDown);
+        Click(Spots::kMusicUp);
         return Go().Choose(Spots::kForward, GAMESTATE_OPTIONS);
     }
 
@@ -49,12 +42,12 @@ TEST_F(Saving, VolumesLanguageAndProfilesAreThereAtTheNextStart)
         ASSERT_GETS_THERE(Go().GoToProfiles());
         ASSERT_GETS_THERE(CreateProfile(0));
         ASSERT_GETS_THERE(ChangeVolumes());
-        ASSERT_GETS_THERE(Go().Choose(kLanguageRow, GAMESTATE_LANGUAGESELECT));
-        Click(kNextLanguage);
+        ASSERT_GETS_THERE(Go().Choose(Spots::InOptions(GameStateOptions::ITEM_LANGUAGE), GAMESTATE_LANGUAGESELECT));
+        Click(Spots::kNextLanguage);
         ASSERT_GETS_THERE(Go().Choose(Spots::kForward, GAMESTATE_OPTIONS));
-        ASSERT_GETS_THERE(Go().Choose(kCreditsRow, GAMESTATE_CREDITS));
+        ASSERT_GETS_THERE(Go().Choose(Spots::InOptions(GameStateOptions::ITEM_CREDITS), GAMESTATE_CREDITS));
         ASSERT_GETS_THERE(Go().Choose(Spots::kBack, GAMESTATE_OPTIONS));
-        ASSERT_GETS_THERE(Go().Choose(kProfilesRow, GAMESTATE_PROFILESELECT));
+        ASSERT_GETS_THERE(Go().Choose(Spots::InOptions(GameStateOptions::ITEM_PROFILES), GAMESTATE_PROFILESELECT));
         ASSERT_GETS_THERE(CreateProfile(2, GAMESTATE_OPTIONS));
         ASSERT_GETS_THERE(Go().Choose(Spots::kBack, GAMESTATE_MENU));
     });
@@ -74,7 +67,7 @@ TEST_F(Saving, ADamagedFileIsLeftAloneAndTheGameGoesOnWithoutIt)
     WriteHostFile(GetSavePath(), damaged);
     SwitchOn();
     ASSERT_GETS_THERE(Game().Until(GAMESTATE_YESNOPOPUP, 60 * 60) && Go().Await(GAMESTATE_YESNOPOPUP));
-    ASSERT_GETS_THERE(Go().Choose(kMessageOk, GAMESTATE_LANGUAGESELECT));
+    ASSERT_GETS_THERE(Go().Choose(Spots::kMessageOk, GAMESTATE_LANGUAGESELECT));
     ASSERT_GETS_THERE(Go().Choose(Spots::kForward, GAMESTATE_TITLE));
     ASSERT_GETS_THERE(Go().Choose(Spots::kMiddle, GAMESTATE_PROFILESELECT));
     ASSERT_GETS_THERE(CreateProfile(0));

@@ -1,4 +1,4 @@
-#include "Tests/WholeGame/WholeGameTest.h"
+#include "Tests/WholeGame/Fixtures/WholeGameTest.h"
 #include "Tools/Autoplay/Dice.h"
 #include "Tools/Autoplay/Gunner.h"
 #include "Tools/Autoplay/Level.h"

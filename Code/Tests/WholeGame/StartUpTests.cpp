@@ -7,7 +7,7 @@
 #include "Game/GameManager.h"
 #include "Game/LanguageStrings.h"
 #include "Game/StateMachine.h"
-#include "Tests/WholeGame/WholeGameTest.h"
+#include "Tests/WholeGame/Fixtures/WholeGameTest.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "Tests/Play/PlayTest.h"
+#include "Tests/Play/Fixtures/PlayTest.h"
 
 #include "FrontEnd/Popups/GameStateFailedPopup.h"
 #include "FrontEnd/Popups/GameStateMinigamePause.h"
@@ -45,10 +45,7 @@ void PlayTest::Hold(EActionType action, int steps)
 void PlayTest::Choose(std::initializer_list<EActionType> moves)
 {
     Press(moves);
-    m_pad.Set(kSelect, ControllerInput::kButtonDown);
-    Step();
-    m_pad.Set(kSelect, 0);
-    Step();
+    Tap(kSelect);
 }
 
 PlayTest::Exit PlayTest::WaitForExit()

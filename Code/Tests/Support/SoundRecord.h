@@ -1,4 +1,4 @@
-/// A record of the sounds that the game asks for. A suite that is built with it has it in place of the game's
+/// A record of the sounds that the game asks for. A suite that links it has it in place of the game's
 /// PlaySound.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "Tests/FrontEnd/MenuTest.h"
+#include "Tests/FrontEnd/Fixtures/MenuTest.h"
 
 #include "FrontEnd/Menus/GameStateCredits.h"
 #include "FrontEnd/Menus/GameStateLanguageSelect.h"
@@ -65,4 +65,14 @@ void MenuTest::WaitForSave()
     EXPECT_EQ(GetState(), GAMESTATE_PROFILESAVE);
     Step(kSaveSteps);
     Settle();
+}
+
+void MenuTest::ExpectMoves(std::initializer_list<std::pair<EActionType, int>> moves)
+{
+    for (int move = 0; const auto& [button, index] : moves)
+    {
+        Press({button});
+        EXPECT_EQ(GetHighlightedIndex(), index) << "move " << move;
+        ++move;
+    }
 }

@@ -3,7 +3,7 @@
 
 #include "Engine/Save/SaveDevice.h"
 #include "Game/SaveFile.h"
-#include "Tests/FrontEnd/ScreenTest.h"
+#include "Tests/Support/ScreenTest.h"
 
 /// Holds one save file, and fails where it is told to.
 class MemorySaveDevice : public SaveDevice
@@ -41,6 +41,8 @@ protected:
     ProgressionManager& AddProfile(int slot, std::wstring_view name);
     /// Expects the save screen, and waits for it to finish.
     void WaitForSave();
+    /// Presses each button, and expects the highlight on the item of that index.
+    void ExpectMoves(std::initializer_list<std::pair<EActionType, int>> moves);
 
     MemorySaveDevice m_storage;
 };

@@ -1,16 +1,6 @@
-#include "Tests/Table/TableTest.h"
+#include "Tests/Table/Fixtures/TableTest.h"
 
 #include "Table/Data/GameResourceLoader.h"
-
-BusyEffects::BusyEffects()
-{
-    EffectManager::GetInstance().StopAll();
-    for (Effect& effect : m_effects)
-    {
-        effect.Initialise({{CYCLEMODE_ONCE, 0, kInfiniteTime}});
-        EffectManager::GetInstance().StartEffect(effect);
-    }
-}
 
 TableTest::TableTest()
 {

@@ -1,4 +1,4 @@
-#include "Tests/Common/SoundRecord.h"
+#include "Tests/Support/SoundRecord.h"
 
 #include <utility>
 

@@ -1,16 +1,9 @@
-#include "Tests/Graphics/GraphicsFiles.h"
+#include "Tests/Support/GraphicsFiles.h"
 
 #include "Engine/Core/ByteWriter.h"
 
 namespace
 {
-template <typename Field>
-void WriteEach(ByteWriter& writer, std::initializer_list<int> values)
-{
-    for (const int value : values)
-        writer.Write<Field>(value);
-}
-
 void WriteBlock(ByteWriter& file, int type, const ByteWriter& content)
 {
     file.Write<std::uint8_t>(type);
@@ -23,11 +16,11 @@ Bytes TgaFile::Write() const
 {
     const Bytes id{'i', 'd'};
     ByteWriter file(std::endian::little);
-    WriteEach<std::uint8_t>(file, {static_cast<int>(id.size()), entryBits != 0, imageType});
-    WriteEach<std::uint16_t>(file, {0, entryBits ? static_cast<int>(colourMap.size()) * 8 / entryBits : 0});
+    file.WriteEach<std::uint8_t>({static_cast<int>(id.size()), entryBits != 0, imageType});
+    file.WriteEach<std::uint16_t>({0, entryBits ? static_cast<int>(colourMap.size()) * 8 / entryBits : 0});
     file.Write<std::uint8_t>(entryBits);
-    WriteEach<std::uint16_t>(file, {0, 0, width, height});
-    WriteEach<std::uint8_t>(file, {pixelBits, descriptor});
+    file.WriteEach<std::uint16_t>({0, 0, width, height});
+    file.WriteEach<std::uint8_t>({pixelBits, descriptor});
     file.WriteBytes(id);
     file.WriteBytes(colourMap);
     file.WriteBytes(data);
@@ -51,10 +44,10 @@ Bytes BmpFile::Write() const
 {
     const int dataOffset = 54 + static_cast<int>(table.size());
     ByteWriter file(std::endian::little);
-    WriteEach<std::uint8_t>(file, {'B', 'M'});
-    WriteEach<std::uint32_t>(file, {dataOffset + static_cast<int>(data.size()), 0, dataOffset, 40, width, height});
-    WriteEach<std::uint16_t>(file, {1, pixelBits});
-    WriteEach<std::uint32_t>(file, {compression, 0, 0, 0, 0, 0});
+    file.WriteEach<std::uint8_t>({'B', 'M'});
+    file.WriteEach<std::uint32_t>({dataOffset + static_cast<int>(data.size()), 0, dataOffset, 40, width, height});
+    file.WriteEach<std::uint16_t>({1, pixelBits});
+    file.WriteEach<std::uint32_t>({compression, 0, 0, 0, 0, 0});
     file.WriteBytes(table);
     file.WriteBytes(data);
     return file.TakeBytes();
@@ -66,7 +59,7 @@ Bytes FontFile::Write() const
     info.WriteZeros(15);
 
     ByteWriter common(std::endian::little);
-    WriteEach<std::uint16_t>(common, {12, 9, kPageWidth, kPageHeight, static_cast<int>(pages.size())});
+    common.WriteEach<std::uint16_t>({12, 9, kPageWidth, kPageHeight, static_cast<int>(pages.size())});
     common.WriteZeros(1);
 
     ByteWriter names(std::endian::little);
@@ -76,15 +69,15 @@ Bytes FontFile::Write() const
     ByteWriter records(std::endian::little);
     for (const Char& c : chars)
     {
-        WriteEach<std::uint16_t>(records, {c.id, c.x, 0, c.width, c.height, c.xOffset, c.yOffset, c.xAdvance});
-        WriteEach<std::uint8_t>(records, {c.page, 0});
+        records.WriteEach<std::uint16_t>({c.id, c.x, 0, c.width, c.height, c.xOffset, c.yOffset, c.xAdvance});
+        records.WriteEach<std::uint8_t>({c.page, 0});
     }
 
     ByteWriter kerning(std::endian::little);
-    WriteEach<std::uint16_t>(kerning, {'A', 'V', -2});
+    kerning.WriteEach<std::uint16_t>({'A', 'V', -2});
 
     ByteWriter file(std::endian::little);
-    WriteEach<std::uint8_t>(file, {'B', 'M', 'F', 2});
+    file.WriteEach<std::uint8_t>({'B', 'M', 'F', 2});
     int type = 1;
     for (const ByteWriter* block : {&info, &common, &names, &records, &kerning})
         WriteBlock(file, type++, *block);

@@ -1,7 +1,9 @@
-#include "Tests/FrontEnd/ScreenReader.h"
+#include "Tests/Support/ScreenReader.h"
 
 #include "Engine/Resources/ResourceManager.h"
-#include "Tests/FrontEnd/ScreenTest.h"
+#include "FrontEnd/GameStateFrontEndBase.h"
+#include "Game/StateMachine.h"
+#include "Tests/Support/BlankTexture.h"
 
 #include <algorithm>
 
@@ -42,7 +44,7 @@ ScreenReader::ScreenReader() : m_pictureIds{"PROGRESSION_TICK", "PROGRESSION_CRO
     for (const std::string& id : m_pictureIds)
     {
         if (!FindTexture(id))
-            ScreenTest::AddTexture(id, kPictureSize, kPictureSize);
+            AddBlankTexture(id, kPictureSize, kPictureSize);
     }
 }
 

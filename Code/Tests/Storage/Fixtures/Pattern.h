@@ -1,10 +1,7 @@
 /// Contents for test files, in which a byte that is lost or out of place shows.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-using Bytes = std::vector<std::uint8_t>;
+#include "Tools/Common/Bytes.h"
 
 inline Bytes Pattern(int size)
 {

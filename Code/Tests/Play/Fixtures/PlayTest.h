@@ -3,8 +3,8 @@
 
 #include "Play/GameStateMinigame.h"
 #include "Play/GameStateTable.h"
-#include "Tests/Common/TableText.h"
-#include "Tests/FrontEnd/ScreenTest.h"
+#include "Tests/Support/ScreenTest.h"
+#include "Tests/Support/TableText.h"
 
 /// The way out of play ends at GAMESTATE_LOADING, which does nothing here; saving is switched off, but is passed
 /// through.
@@ -41,6 +41,4 @@ protected:
         bool operator==(const Exit&) const = default;
     };
     Exit WaitForExit();
-
-    ProgressionManager& GetProfile() { return m_manager.GetProgressionManager(); }
 };

@@ -2,10 +2,8 @@
 #pragma once
 
 #include "FrontEnd/Popups/GameStateYESNOPopup.h"
-#include "Tests/FrontEnd/ScreenReader.h"
-#include "Tests/FrontEnd/ScreenTest.h"
-
-inline constexpr Spot kRetryBean{400, 82};
+#include "Tests/Support/ScreenReader.h"
+#include "Tests/Support/ScreenTest.h"
 
 /// Play is at the third table of the second theme, and stands still.
 template <typename... Screens>
@@ -40,8 +38,6 @@ protected:
         EXPECT_EQ(GetState(), GAMESTATE_TABLE);
         return Get<Screen>().GetContextualReply();
     }
-
-    ProgressionManager& GetProfile() { return m_manager.GetProgressionManager(); }
 
     ScreenReader m_screen;
 };

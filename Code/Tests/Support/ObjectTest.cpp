@@ -1,19 +1,8 @@
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
 
 #include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Effects/EffectManager.h"
-#include "Engine/Resources/ResourceManager.h"
 #include "Game/GameManager.h"
-
-namespace
-{
-class BlankTexture final : public GFX::Texture
-{
-    void Initialise(const GFX::Img&) override {}
-    void Initialise(int, int, int, int, const Texture&) override {}
-    void Terminate() override {}
-};
-} // namespace
 
 ObjectTest::ObjectTest()
 {
@@ -38,15 +27,6 @@ void ObjectTest::StepEffects(int steps)
         EffectManager::GetInstance().Update(kStep);
 }
 
-int ObjectTest::CountRunningAnimations()
-{
-    std::array<AnimSpriteSizePulse, AnimationSystem::kMaxAnims> probes;
-    return static_cast<int>(std::ranges::count_if(probes, [](AnimSpriteSizePulse& probe) {
-        probe.Initialise({});
-        return AnimationSystem::GetInstance().StartAnim(probe) == kNoHandle;
-    }));
-}
-
 void ObjectTest::Hit(PhysicsObject& object, EBeanType type)
 {
     m_hitter.Initialise(type, Vec3());
@@ -58,12 +38,6 @@ std::unique_ptr<Ball> ObjectTest::MakeBean(EBeanType type)
     auto bean = std::make_unique<Ball>();
     bean->Initialise(type, Vec3());
     return bean;
-}
-
-const GFX::Texture* ObjectTest::AddTexture(std::string_view id)
-{
-    ResourceManager::GetInstance().AddTexture({"", id, POOLID_DEFAULT}, std::make_unique<BlankTexture>());
-    return FindTexture(id);
 }
 
 const GFX::Sprite& ObjectTest::GetSprite(GameObject& object)

@@ -1,4 +1,4 @@
-#include "Tests/Play/TablePlayTest.h"
+#include "Tests/Play/Fixtures/TablePlayTest.h"
 
 void TablePlayTest::Open(EGameMode mode, const std::string& settings, const std::string& objects, TablePlace place)
 {

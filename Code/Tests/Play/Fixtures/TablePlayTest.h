@@ -1,7 +1,7 @@
 /// A table in play. The cannon points straight up, so what stands above it at x 400 is hit by a shot.
 #pragma once
 
-#include "Tests/Play/PlayTest.h"
+#include "Tests/Play/Fixtures/PlayTest.h"
 
 class TablePlayTest : public PlayTest
 {

@@ -1,11 +1,9 @@
-#include "Tests/FrontEnd/ScreenTest.h"
+#include "Tests/Support/ScreenTest.h"
 
 #include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Effects/EffectManager.h"
 #include "Engine/Input/InputSystem.h"
-#include "Engine/Resources/ResourceFactory.h"
-#include "Engine/Resources/ResourceManager.h"
-#include "GFX/Img.h"
+#include "Tests/Support/BlankTexture.h"
 
 namespace
 {
@@ -13,12 +11,6 @@ constexpr Time kStep{15};
 constexpr int kSettleSteps = 80;
 constexpr int kBeanWidth = 90;
 constexpr int kIconSize = 44;
-
-class BlankImage : public GFX::Img
-{
-public:
-    BlankImage(int width, int height) { Allocate(width, height, GFX::IMGENC_RGBA32); }
-};
 
 const wchar_t* GetConversions(ELanguageStrings id)
 {
@@ -60,9 +52,9 @@ ScreenTest::ScreenTest()
 
     // The textures whose sizes are hot spots.
     for (const char* id : {"BEANBUTTON_RED", "BEANBUTTON_GREEN", "BEANBUTTON_ORANGE"})
-        AddTexture(id, kBeanWidth, kIconSize);
+        AddBlankTexture(id, kBeanWidth, kIconSize);
     for (const char* id : {"MEDAL_LOCKED", "MEDAL_COMBO", "MEDAL_GOLD", "LANGUAGE_BUTTONLEFT", "LANGUAGE_BUTTONRIGHT"})
-        AddTexture(id, kIconSize, kIconSize);
+        AddBlankTexture(id, kIconSize, kIconSize);
 }
 
 void ScreenTest::Start(EGameState first)
@@ -117,15 +109,18 @@ void ScreenTest::Click(Spot spot)
     Settle();
 }
 
+void ScreenTest::Tap(EActionType button)
+{
+    m_pad.Set(button, ControllerInput::kButtonDown);
+    Step();
+    m_pad.Set(button, 0);
+    Step();
+}
+
 void ScreenTest::Press(std::initializer_list<EActionType> buttons)
 {
     for (const EActionType button : buttons)
-    {
-        m_pad.Set(button, ControllerInput::kButtonDown);
-        Step();
-        m_pad.Set(button, 0);
-        Step();
-    }
+        Tap(button);
     Settle();
 }
 
@@ -138,12 +133,6 @@ int ScreenTest::GetHighlightedIndex() const
 std::wstring ScreenTest::GetWording(ELanguageStrings id, ELanguages language)
 {
     return L"text " + std::to_wstring(id) + L" in " + std::to_wstring(language) + GetConversions(id);
-}
-
-void ScreenTest::AddTexture(std::string_view id, int width, int height)
-{
-    ResourceManager::GetInstance().AddTexture({"", id, POOLID_DEFAULT},
-                                              ResourceFactory::GetInstance().CreateTexture(BlankImage(width, height)));
 }
 
 void ScreenTest::LoadLanguages()

@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 MATCHER_P2(IsAt, x, y, "")
@@ -31,7 +30,6 @@ protected:
     /// Runs the effects, the animations and the object, in the game's order.
     void Step(GameObject& object, int steps = 1, Time step = kStep);
     static void StepEffects(int steps);
-    static int CountRunningAnimations();
 
     /// The number of steps after which the condition first holds; -1 if it has not within a minute.
     template <typename Condition>
@@ -48,13 +46,9 @@ protected:
 
     static std::unique_ptr<Ball> MakeBean(EBeanType type);
 
-    static std::vector<std::uint8_t> ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
-
     /// Empties the hopper, and returns the beans in the order of firing.
     static std::vector<EBeanType> FireAll(Hopper& hopper);
 
-    /// Registers a texture without pixels.
-    static const GFX::Texture* AddTexture(std::string_view id);
     static const GFX::Sprite& GetSprite(GameObject& object);
 
     Random m_random;

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "Engine/Core/Colour.h"
+#include "Tools/Common/Bytes.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-using Bytes = std::vector<std::uint8_t>;
 
 struct TgaFile
 {

@@ -8,8 +8,9 @@
 #include "GFX/Renderer.h"
 #include "Game/GameManager.h"
 #include "Game/StateMachine.h"
-#include "Tests/Common/SoundRecord.h"
 #include "Tests/Support/ConsoleTest.h"
+#include "Tests/Support/SoundRecord.h"
+#include "Tools/Playtest/Spots.h"
 
 #include <array>
 #include <gmock/gmock.h>
@@ -23,17 +24,10 @@ inline constexpr EActionType kRight = ACTIONTYPE_MENU_RIGHT;
 inline constexpr EActionType kSelect = ACTIONTYPE_MENU_SELECT;
 inline constexpr EActionType kBack = ACTIONTYPE_MENU_BACK;
 
-struct Spot
-{
-    int x;
-    int y;
-};
+using Spots::Spot;
 
+/// Clear of every hot spot.
 inline constexpr Spot kNowhere{790, 590};
-inline constexpr Spot kBackBean{100, 80};
-inline constexpr Spot kForwardBean{700, 83};
-inline constexpr Spot kOrangeYes{240, 105};
-inline constexpr Spot kOrangeNo{560, 105};
 
 /// Unlike the remote, this controller has an input of its own for every action.
 class ScriptedController : public Controller
@@ -60,10 +54,6 @@ public:
 
 class ScreenTest : public ConsoleTest
 {
-public:
-    /// A blank one.
-    static void AddTexture(std::string_view id, int width, int height);
-
 protected:
     ScreenTest();
 
@@ -90,9 +80,12 @@ protected:
     void PointAt(Spot spot);
     /// Points, clicks and settles. The pointer is then taken away, so that it does not hold the highlight.
     void Click(Spot spot);
-    /// Presses and releases each button in turn, and settles.
+    /// One step with the button down, and one with it up again.
+    void Tap(EActionType button);
+    /// Taps each button in turn, and settles.
     void Press(std::initializer_list<EActionType> buttons);
 
+    ProgressionManager& GetProfile() { return m_manager.GetProgressionManager(); }
     EGameState GetState() const { return m_machine.GetCurrentState(); }
     /// Of the current screen's current menu.
     int GetHighlightedIndex() const;

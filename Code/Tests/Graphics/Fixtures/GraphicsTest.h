@@ -5,8 +5,8 @@
 #include "GFX/BMFont.h"
 #include "GFX/GraphicsDevice.h"
 #include "GFX/Renderer.h"
-#include "Tests/Graphics/GraphicsFiles.h"
 #include "Tests/Support/ConsoleTest.h"
+#include "Tests/Support/GraphicsFiles.h"
 
 #include <functional>
 #include <ostream>

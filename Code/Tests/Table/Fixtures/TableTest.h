@@ -1,13 +1,12 @@
 /// A main table without a play state or a camera, on which a bean can be put wherever a test wants it.
 #pragma once
 
-#include "Engine/Effects/EffectManager.h"
 #include "Game/GameManager.h"
 #include "Table/Objects/GameObjectHud.h"
 #include "Table/Table.h"
-#include "Tests/Common/SoundRecord.h"
-#include "Tests/Common/TableText.h"
-#include "Tests/Objects/ObjectTest.h"
+#include "Tests/Support/ObjectTest.h"
+#include "Tests/Support/SoundRecord.h"
+#include "Tests/Support/TableText.h"
 
 inline constexpr Vec3 kDownwards(0.0f, -1.0f, 0.0f);
 inline constexpr Vec3 kUpwards(0.0f, 1.0f, 0.0f);
@@ -17,16 +16,6 @@ MATCHER_P2(HasFlownTo, x, y, "")
 {
     return Vec3::GetDistanceSquared(arg->GetLocalPosition(), Vec3(x, y, arg->GetLocalPosition().z())) < 4.0f;
 }
-
-/// Takes every slot of the effect manager for as long as it lives.
-class BusyEffects
-{
-public:
-    BusyEffects();
-
-private:
-    std::array<Effect, EffectManager::kMaxEffects> m_effects;
-};
 
 class TableTest : public ObjectTest
 {
