@@ -103,7 +103,8 @@ protected:
     /// Play may end by itself at any moment, so nothing is expected of it but that the frames keep coming.
     void PlayAndDraw()
     {
-        ASSERT_GETS_THERE(Go().StartPlay());
+        // A table without beans is lost in its first step, which may share a frame with the end of the countdown.
+        ASSERT_GETS_THERE(Go().StartPlay() || Playtest::GetState() == GAMESTATE_FAILEDPOPUP);
         for (const int x : {300, 520})
         {
             Shoot(x, 40);
