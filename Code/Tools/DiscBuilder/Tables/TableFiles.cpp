@@ -2,8 +2,6 @@
 
 #include "Tools/DiscBuilder/Tables/DataText.h"
 
-#include <ranges>
-
 namespace Disc
 {
 namespace
@@ -113,8 +111,8 @@ std::string WriteTableParams(const TableDesign& table)
     if (cupMode)
     {
         text.Field("RANDOMISE", table.shuffled ? 1 : 0);
-        for (const EBeanType bean : table.hopper | std::views::reverse)
-            text.Field("BEANTYPE", s_pBeanColour_TextStrings[bean]);
+        for (auto bean = table.hopper.rbegin(); bean != table.hopper.rend(); ++bean)
+            text.Field("BEANTYPE", s_pBeanColour_TextStrings[*bean]);
     }
     text.Close();
     return text.GetText();
