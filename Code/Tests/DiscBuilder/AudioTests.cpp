@@ -71,22 +71,25 @@ double GetSteadyGain(const Predictor& predictor)
 
 /// A decoder written from the file's layout alone, apart from the game's. It rounds each prediction down where the
 /// format rounds it to the nearest, as other decoders do.
-struct RoundingDownDecoder
+class RoundingDownDecoder
 {
+public:
     explicit RoundingDownDecoder(std::span<const std::uint8_t> image) : m_image(image) {}
 
-    int Read16(std::size_t at) const { return static_cast<std::int16_t>(m_image[at] << 8 | m_image[at + 1]); }
-    std::size_t GetSampleCount() const { return static_cast<std::uint16_t>(Read16(0)) << 16 | (Read16(2) & 0xFFFF); }
-    Predictor GetPredictor(int index) const { return {Read16(28 + 4 * index), Read16(30 + 4 * index)}; }
+    Predictor GetPredictor(int index) const
+    {
+        return {Read16(kPredictorsAt + 4 * index), Read16(kPredictorsAt + 4 * index + 2)};
+    }
 
     std::vector<int> Decode() const
     {
-        int newer = Read16(64);
-        int older = Read16(66);
+        int newer = Read16(kHistoryAt);
+        int older = Read16(kHistoryAt + 2);
         std::vector<int> samples;
-        for (std::size_t i = 0; i < GetSampleCount(); ++i)
+        const std::size_t count = static_cast<std::uint16_t>(Read16(0)) << 16 | static_cast<std::uint16_t>(Read16(2));
+        for (std::size_t i = 0; i < count; ++i)
         {
-            const std::size_t frame = 96 + i / kSamplesPerFrame * 8;
+            const std::size_t frame = kDataAt + i / kSamplesPerFrame * kBytesPerFrame;
             const std::size_t inFrame = i % kSamplesPerFrame;
             const int pair = m_image[frame + 1 + inFrame / 2];
             const int nibble = inFrame % 2 == 0 ? pair >> 4 : pair & 0xF;
@@ -99,6 +102,14 @@ struct RoundingDownDecoder
         }
         return samples;
     }
+
+private:
+    static constexpr std::size_t kPredictorsAt = 28;
+    static constexpr std::size_t kHistoryAt = 64;
+    static constexpr std::size_t kDataAt = 96;
+    static constexpr std::size_t kBytesPerFrame = 8;
+
+    int Read16(std::size_t at) const { return static_cast<std::int16_t>(m_image[at] << 8 | m_image[at + 1]); }
 
     std::span<const std::uint8_t> m_image;
 };
