@@ -1,3 +1,4 @@
+#include "Console/AdpcmDecoder.h"
 #include "Engine/Platform/DspFile.h"
 #include "Engine/Platform/SoundSystemWII.h"
 #include "Game/Sounds.h"
@@ -7,9 +8,11 @@
 #include "Tools/DiscBuilder/Audio/DspEncoder.h"
 #include "Tools/DiscBuilder/Audio/Loudness.h"
 #include "Tools/DiscBuilder/Audio/Music.h"
+#include "Tools/DiscBuilder/Audio/Predictors.h"
 #include "Tools/DiscBuilder/Audio/Synthesiser.h"
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <numeric>
 
@@ -35,6 +38,9 @@ V:2
 C, z G, | F, z G, | C, z E, | G,3 |
 )";
 
+/// How far another decoder may stray from the game's before it is heard as more than a little noise.
+constexpr int kMostDecoderDifference = 512;
+
 std::string Replace(std::string text, std::string_view from, std::string_view to)
 {
     return text.replace(text.find(from), from.size(), to);
@@ -46,6 +52,82 @@ Wave MakeSine(double hertz, double gain, std::size_t length)
     for (std::size_t i = 0; i < length; ++i)
         wave[i] = gain * std::sin(2 * std::numbers::pi * hertz * ToSeconds(i));
     return wave;
+}
+
+/// The farther of the two poles of x[n] = a x[n-1] + b x[n-2] from the centre.
+double GetPoleRadius(const Predictor& predictor)
+{
+    const double a = std::ldexp(predictor.weight1, -kWeightBits);
+    const double b = std::ldexp(predictor.weight2, -kWeightBits);
+    const std::complex<double> root = std::sqrt(std::complex<double>(a * a + 4 * b));
+    return std::max(std::abs((a + root) / 2.0), std::abs((a - root) / 2.0));
+}
+
+/// How much a steady error in the prediction builds up.
+double GetSteadyGain(const Predictor& predictor)
+{
+    return 1.0 / (1.0 - std::ldexp(predictor.weight1 + predictor.weight2, -kWeightBits));
+}
+
+/// A decoder written from the file's layout alone, apart from the game's. It rounds each prediction down where the
+/// format rounds it to the nearest, as other decoders do.
+class RoundingDownDecoder
+{
+public:
+    explicit RoundingDownDecoder(std::span<const std::uint8_t> image) : m_image(image) {}
+
+    Predictor GetPredictor(int index) const
+    {
+        return {Read16(kPredictorsAt + 4 * index), Read16(kPredictorsAt + 4 * index + 2)};
+    }
+
+    std::vector<int> Decode() const
+    {
+        int newer = Read16(kHistoryAt);
+        int older = Read16(kHistoryAt + 2);
+        std::vector<int> samples;
+        const std::size_t count = static_cast<std::uint16_t>(Read16(0)) << 16 | static_cast<std::uint16_t>(Read16(2));
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const std::size_t frame = kDataAt + i / kSamplesPerFrame * kBytesPerFrame;
+            const std::size_t inFrame = i % kSamplesPerFrame;
+            const int pair = m_image[frame + 1 + inFrame / 2];
+            const int nibble = inFrame % 2 == 0 ? pair >> 4 : pair & 0xF;
+            const int residual = (nibble >= 8 ? nibble - 16 : nibble) * (1 << (m_image[frame] & 0xF));
+            const Predictor predictor = GetPredictor(m_image[frame] >> 4 & 7);
+            const std::int64_t sum = std::int64_t{predictor.weight1} * newer + std::int64_t{predictor.weight2} * older;
+            older = newer;
+            newer = static_cast<int>(std::clamp<std::int64_t>((sum >> kWeightBits) + residual, INT16_MIN, INT16_MAX));
+            samples.push_back(newer);
+        }
+        return samples;
+    }
+
+private:
+    static constexpr std::size_t kPredictorsAt = 28;
+    static constexpr std::size_t kHistoryAt = 64;
+    static constexpr std::size_t kDataAt = 96;
+    static constexpr std::size_t kBytesPerFrame = 8;
+
+    int Read16(std::size_t at) const { return static_cast<std::int16_t>(m_image[at] << 8 | m_image[at + 1]); }
+
+    std::span<const std::uint8_t> m_image;
+};
+
+std::vector<int> DecodeAsTheGame(std::span<const std::uint8_t> image, std::size_t count)
+{
+    const std::optional<DspFile> file = DspFile::Parse(image);
+    AdpcmDecoder decoder;
+    decoder.SetAddress(file->address);
+    decoder.SetAdpcm(file->adpcm);
+    decoder.SetLoopContext(file->loopContext);
+    std::vector<int> samples(count);
+    for (int& sample : samples)
+    {
+        decoder.Step();
+        sample = decoder.GetNewerSample();
+    }
+    return samples;
 }
 
 /// The source is taken to repeat.
@@ -103,11 +185,23 @@ class GameAudio : public Audio
 protected:
     GameAudio() { InsertDisc(ZW_DISC_DIR); }
 
+    static std::string GetEffectPath(int id)
+    {
+        return (id < 9 ? "DATA/SOUND/SFX_0" : "DATA/SOUND/SFX_") + std::to_string(id + 1) + ".DSP";
+    }
+
+    static std::vector<std::string> ListTunes()
+    {
+        std::vector<std::string> paths;
+        for (const std::filesystem::path& score : FindFiles(ZW_SOURCE_DIR "/Assets/Music", ".abc"))
+            paths.push_back("DATA/MUSIC/" + score.stem().string() + ".DSP");
+        return paths;
+    }
+
     void LoadEffects()
     {
         for (int id = 0; id < kNumSounds; ++id)
-            AddSample(
-                id, DspFile::Load((id < 9 ? "DATA/SOUND/SFX_0" : "DATA/SOUND/SFX_") + std::to_string(id + 1) + ".DSP"));
+            AddSample(id, DspFile::Load(GetEffectPath(id)));
     }
 };
 
@@ -130,6 +224,25 @@ TEST_F(Audio, AWaveComesOutOfTheMixerAsItWentIn)
     }
 }
 
+TEST_F(Audio, PredictorsAreFittedStableToSoundsThatAskForMore)
+{
+    Wave growing = MakeSine(3000, 0.01, 2000);
+    for (std::size_t i = 0; i < growing.size(); ++i)
+        growing[i] *= std::pow(1.002, i);
+    // Its best predictor would have both poles all but on the circle, at 1.
+    const Wave hum = MakeSine(20, 0.9, ToSamples(0.2));
+
+    for (const Wave& wave : {growing, hum})
+    {
+        for (const Predictor& predictor : FitPredictors(ToPcm(wave)))
+        {
+            EXPECT_LE(GetPoleRadius(predictor), kLargestPoleRadius);
+            EXPECT_LE(GetSteadyGain(predictor), kLargestSteadyGain);
+        }
+        EXPECT_GT(EncodeDsp(ToPcm(wave), false).signalToNoise, 40.0);
+    }
+}
+
 TEST_F(Audio, MusicIsCutByItsTempoAndLoopsWithItsTailOverItsStart)
 {
     const Wave lap = RenderScore(kScore);
@@ -140,6 +253,7 @@ TEST_F(Audio, MusicIsCutByItsTempoAndLoopsWithItsTailOverItsStart)
     Wave stepsBeforeSeam(200);
     std::adjacent_difference(lap.end() - std::ssize(stepsBeforeSeam), lap.end(), stepsBeforeSeam.begin());
     EXPECT_LE(std::abs(lap.front() - lap.back()), GetPeak(std::span(stepsBeforeSeam).subspan(1)));
+    EXPECT_LE(std::abs(lap[0]), 2 * std::abs(lap[1] - lap[0])) << "it starts near a crossing of zero";
 
     ASSERT_TRUE(Build(PlanMusic(GetAssets())).errors.empty());
     InsertDisc(GetDiscFolder());
@@ -214,6 +328,38 @@ TEST_F(GameAudio, EveryEffectPlaysAndNoneClicksAtItsEnds)
             wave.pop_back();
         EXPECT_LT(std::abs(wave.front()), 0.005f) << id;
         EXPECT_LT(std::abs(wave.back()), 0.001f) << id;
+    }
+}
+
+TEST_F(GameAudio, EveryFileIsStableAndAnotherDecoderAgreesWithTheGames)
+{
+    std::vector<std::string> paths = ListTunes();
+    for (int id = 0; id < kNumSounds; ++id)
+        paths.push_back(GetEffectPath(id));
+    for (const std::string& path : paths)
+    {
+        const std::vector<std::uint8_t> image = DspFile::Load(path);
+        ASSERT_FALSE(image.empty()) << path;
+        const RoundingDownDecoder other(image);
+        for (int index = 0; index < kPredictorCount; ++index)
+            EXPECT_LE(GetPoleRadius(other.GetPredictor(index)), kLargestPoleRadius) << path << " " << index;
+
+        const std::vector<int> theirs = other.Decode();
+        const std::vector<int> ours = DecodeAsTheGame(image, theirs.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            worst = std::max(worst, std::abs(theirs[i] - ours[i]));
+        EXPECT_LT(worst, kMostDecoderDifference) << path;
+    }
+}
+
+TEST_F(GameAudio, EveryTuneStartsOutOfSilenceWithoutAClick)
+{
+    for (const std::string& path : ListTunes())
+    {
+        const std::vector<std::uint8_t> image = DspFile::Load(path);
+        const std::vector<int> start = DecodeAsTheGame(image, 2);
+        EXPECT_LE(std::abs(start[0]), 2 * std::abs(start[1] - start[0])) << path;
     }
 }
 

@@ -10,7 +10,7 @@ namespace Disc
 {
 namespace
 {
-constexpr double kLeastSignalToNoise = 30.0;
+constexpr double kLeastSignalToNoise = 35.0;
 
 Bytes MakeMusic(const std::filesystem::path& score)
 {

@@ -20,6 +20,7 @@ constexpr int kFirstSampleNibble = kNibblesPerFrame - kSamplesPerFrame;
 constexpr int kMinCode = -8;
 constexpr int kMaxCode = 7;
 constexpr int kMaxScale = 12;
+constexpr int kBeamWidth = 4;
 
 /// The last two samples that the decoder has made.
 struct History
@@ -55,21 +56,73 @@ int EstimateScale(std::span<const std::int16_t> samples, const Predictor& predic
     return std::min<int>(std::bit_width(largest / (kMaxCode + 1)), kMaxScale);
 }
 
-/// Codes the samples as the decoder will see them, and keeps the frame if it beats the best so far.
-void TryFrame(std::span<const std::int16_t> samples, const Predictor& predictor, Frame frame, Frame& best)
+/// The few best codings of a frame so far.
+class Paths
 {
-    const int step = 1 << frame.scale;
+public:
+    std::span<const Frame> Get() const { return std::span(m_paths).first(m_count); }
+
+    /// Two paths that leave the decoder in the same state have the same future, so only the better is kept.
+    void Offer(const Frame& path)
+    {
+        const auto end = m_paths.begin() + m_count;
+        const auto same = std::ranges::find_if(m_paths.begin(), end, [&](const Frame& kept) {
+            return kept.after.newer == path.after.newer && kept.after.older == path.after.older;
+        });
+        if (same != end)
+        {
+            if (path.squaredError < same->squaredError)
+                *same = path;
+            return;
+        }
+        if (m_count < kBeamWidth)
+        {
+            m_paths[m_count++] = path;
+            return;
+        }
+        const auto worst = std::ranges::max_element(m_paths, {}, &Frame::squaredError);
+        if (path.squaredError < worst->squaredError)
+            *worst = path;
+    }
+
+    const Frame& GetBest() const { return *std::ranges::min_element(Get(), {}, &Frame::squaredError); }
+
+private:
+    std::array<Frame, kBeamWidth> m_paths{};
+    int m_count = 0;
+};
+
+/// Codes the samples as the decoder will see them, and keeps the frame if it beats the best so far. The nearest code
+/// to a sample can leave the decoder worse placed for the next, so the few best paths are followed, each with the
+/// codes on either side of its nearest.
+void TryFrame(std::span<const std::int16_t> samples, const Predictor& predictor, const Frame& start, Frame& best)
+{
+    const int step = 1 << start.scale;
+    Paths paths;
+    paths.Offer(start);
     for (std::size_t i = 0; i < samples.size(); ++i)
     {
-        const int prediction = Predict(predictor, frame.after);
-        frame.codes[i] = std::clamp((samples[i] - prediction + step / 2) >> frame.scale, kMinCode, kMaxCode);
-        frame.after = {std::clamp(prediction + frame.codes[i] * step, INT16_MIN, INT16_MAX), frame.after.newer};
-        const std::int64_t error = samples[i] - frame.after.newer;
-        frame.squaredError += error * error;
-        if (frame.squaredError >= best.squaredError)
+        Paths next;
+        for (const Frame& path : paths.Get())
+        {
+            const int prediction = Predict(predictor, path.after);
+            const int nearest = std::clamp((samples[i] - prediction + step / 2) >> start.scale, kMinCode, kMaxCode);
+            for (int code = std::max(nearest - 1, kMinCode); code <= std::min(nearest + 1, kMaxCode); ++code)
+            {
+                Frame frame = path;
+                frame.codes[i] = code;
+                frame.after = {std::clamp(prediction + code * step, INT16_MIN, INT16_MAX), path.after.newer};
+                const std::int64_t error = samples[i] - frame.after.newer;
+                frame.squaredError += error * error;
+                if (frame.squaredError < best.squaredError)
+                    next.Offer(frame);
+            }
+        }
+        if (next.Get().empty())
             return;
+        paths = next;
     }
-    best = frame;
+    best = paths.GetBest();
 }
 
 Frame EncodeFrame(std::span<const std::int16_t> samples, const Predictors& predictors, const History& history)
@@ -91,7 +144,7 @@ void WriteFrame(ByteWriter& data, const Frame& frame)
         data.Write<std::uint8_t>((frame.codes[i] & 0xF) << 4 | (frame.codes[i + 1] & 0xF));
 }
 
-ByteWriter StartFile(int sampleCount, bool loop, const Predictors& predictors, int firstByte, const History& start)
+ByteWriter StartFile(int sampleCount, bool loop, const Predictors& predictors, int firstByte)
 {
     const int last = sampleCount - 1;
     const int lastNibble = last / kSamplesPerFrame * kNibblesPerFrame + kFirstSampleNibble + last % kSamplesPerFrame;
@@ -104,9 +157,9 @@ ByteWriter StartFile(int sampleCount, bool loop, const Predictors& predictors, i
     for (const Predictor& predictor : predictors)
         header.WriteEach<std::int16_t>({predictor.weight1, predictor.weight2});
     header.Write<std::uint16_t>(0); // The gain.
-    // The loop goes back to the start, so its context is the same as the first.
+    // The loop goes back to the start, so its context is the same as the first. Both begin with no history.
     for (int context = 0; context < 2; ++context)
-        header.WriteEach<std::int16_t>({firstByte, start.newer, start.older});
+        header.WriteEach<std::int16_t>({firstByte, 0, 0});
     header.WriteZeros(kHeaderSize - header.GetSize());
     return header;
 }
@@ -116,10 +169,10 @@ EncodedSound EncodeDsp(std::span<const std::int16_t> pcm, bool loop)
 {
     assert(pcm.size() >= 2);
     const Predictors predictors = FitPredictors(pcm);
-    const History start = loop ? History{pcm.rbegin()[0], pcm.rbegin()[1]} : History{};
-
     ByteWriter data(std::endian::big);
-    History history = start;
+    // A loop starts from silence too, so that every lap starts as the first does, and a decoder that knows nothing of
+    // the header's history agrees with ours. A loop that begins near zero, as the music does, loses little by it.
+    History history;
     double noise = 0.0;
     for (std::size_t first = 0; first < pcm.size(); first += kSamplesPerFrame)
     {
@@ -134,7 +187,7 @@ EncodedSound EncodeDsp(std::span<const std::int16_t> pcm, bool loop)
     for (const double sample : pcm)
         signal += sample * sample;
 
-    ByteWriter file = StartFile(static_cast<int>(pcm.size()), loop, predictors, data.GetBytes().front(), start);
+    ByteWriter file = StartFile(static_cast<int>(pcm.size()), loop, predictors, data.GetBytes().front());
     file.WriteBytes(data.GetBytes());
     return {file.TakeBytes(), ToDecibels(std::sqrt(signal / std::max(noise, 1.0)))};
 }

@@ -7,6 +7,9 @@
 
 namespace Disc
 {
+/// Four bits a sample turn the brightest sounds into hiss, so the very top is left out of all that is encoded.
+constexpr double kHighestHertz = 12000.0;
+
 struct EncodedSound
 {
     Bytes file;
@@ -14,6 +17,7 @@ struct EncodedSound
     double signalToNoise = 0.0;
 };
 
-/// The sound is at the mixer's rate, and has at least two samples. A loop goes back to the first of them.
+/// The sound is at the mixer's rate, and has at least two samples. A loop goes back to the first of them, which is best
+/// near zero: the first frame is coded as if silence came before it.
 EncodedSound EncodeDsp(std::span<const std::int16_t> pcm, bool loop);
 } // namespace Disc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace Disc
 {
@@ -10,6 +11,7 @@ namespace
 {
 constexpr double kAttackSeconds = 0.004;
 constexpr double kReleaseSeconds = 0.06;
+constexpr double kCrossingReachSeconds = 0.002;
 
 /// Lets the gain come back towards 1 only gradually. The second lap carries the end of the first over the seam.
 void SlowRecovery(std::vector<double>& gains, double seconds)
@@ -30,6 +32,28 @@ Wave FoldIntoLoop(std::span<const float> wave, std::size_t length)
     for (std::size_t i = 0; i < wave.size(); ++i)
         loop[i % length] += wave[i];
     return loop;
+}
+
+void StartAtCrossing(Wave& loop)
+{
+    const auto size = std::ssize(loop);
+    const auto at = [&](std::ptrdiff_t i) { return loop[(i % size + size) % size]; };
+    // What a click is: a first sample that is large against the step that follows it.
+    const auto measureJump = [&](std::ptrdiff_t i) {
+        return std::abs(at(i)) / std::max(std::abs(at(i + 1) - at(i)), std::numeric_limits<float>::min());
+    };
+
+    std::ptrdiff_t start = 0;
+    const auto reach = static_cast<std::ptrdiff_t>(ToSamples(kCrossingReachSeconds));
+    for (std::ptrdiff_t distance = 1; distance <= reach; ++distance)
+    {
+        for (const std::ptrdiff_t candidate : {distance, -distance})
+        {
+            if (measureJump(candidate) < measureJump(start))
+                start = candidate;
+        }
+    }
+    std::ranges::rotate(loop, loop.begin() + (start % size + size) % size);
 }
 
 void LimitLoop(Wave& loop, double ceiling)

@@ -1,6 +1,7 @@
 #include "Tools/DiscBuilder/Audio/Music.h"
 
 #include "Tools/DiscBuilder/Audio/Abc.h"
+#include "Tools/DiscBuilder/Audio/DspEncoder.h"
 #include "Tools/DiscBuilder/Audio/Filter.h"
 #include "Tools/DiscBuilder/Audio/LineSettings.h"
 #include "Tools/DiscBuilder/Audio/Loop.h"
@@ -15,8 +16,6 @@ namespace Disc
 namespace
 {
 constexpr double kLowestHertz = 35.0;
-/// Four bits a sample turn bright cymbals into hiss, so the very top is left out.
-constexpr double kHighestHertz = 12000.0;
 /// The soundfont gives less than this only for notes that an instrument does not have.
 constexpr double kSilence = -90.0;
 
@@ -89,6 +88,7 @@ Wave RenderMusic(const std::filesystem::path& score)
     Wave loop = FoldIntoLoop(mix, ToSamples(performance.seconds));
     Amplify(loop, ToGain(kMusicLoudness - MeasureLoudness(loop)));
     LimitLoop(loop, ToGain(kMusicCeiling));
+    StartAtCrossing(loop);
     return loop;
 }
 } // namespace Disc

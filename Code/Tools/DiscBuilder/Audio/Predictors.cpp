@@ -12,13 +12,39 @@ namespace
 constexpr std::size_t kMaxFramesStudied = 20000;
 constexpr int kRefinements = 12;
 constexpr double kSplitDistance = 0.05;
-constexpr double kMaxWeight = 4.0;
+/// How far around the nearest fixed-point weights to look for a pair that is stable.
+constexpr int kRoundingReach = 2;
 
 struct Weights
 {
     double first = 0.0;
     double second = 0.0;
 };
+
+constexpr double kSquaredRadius = kLargestPoleRadius * kLargestPoleRadius;
+constexpr double kMostSteadyWeight = 1.0 - 1.0 / kLargestSteadyGain;
+
+/// x[n] = a x[n-1] + b x[n-2] has its poles at the roots of z^2 - a z - b. Put z = r w: they lie within r when those of
+/// w^2 - (a / r) w - b / r^2 lie within 1, which the Schur-Cohn test gives as |b| <= r^2 and |a| <= (r^2 - b) / r.
+/// Those lines bound a triangle with its corners at (0, r^2) and (+-2r, -r^2), whose right corner the limit on the
+/// steady gain, a + b <= 1 - 1 / gain, cuts off.
+bool IsStable(const Weights& weights)
+{
+    const auto [a, b] = weights;
+    return std::abs(b) <= kSquaredRadius && std::abs(a) * kLargestPoleRadius <= kSquaredRadius - b &&
+           a + b <= kMostSteadyWeight;
+}
+
+/// Where a + b = kMostSteadyWeight meets the edge a r + b = r^2.
+constexpr double kSteadyCornerFirst = (kMostSteadyWeight - kSquaredRadius) / (1.0 - kLargestPoleRadius);
+
+/// In order around the edge.
+constexpr std::array<Weights, 4> kStableCorners = {{
+    {0.0, kSquaredRadius},
+    {kSteadyCornerFirst, kMostSteadyWeight - kSteadyCornerFirst},
+    {kMostSteadyWeight + kSquaredRadius, -kSquaredRadius},
+    {-2.0 * kLargestPoleRadius, -kSquaredRadius},
+}};
 
 /// Sums of products of each sample (0) and the two before it (1 and 2): all that a predictor's error depends on.
 struct Products
@@ -45,14 +71,45 @@ struct Products
         return a * (a * p11 - 2 * p01) + b * (b * p22 - 2 * p02) + 2 * a * b * p12;
     }
 
-    /// Least squares. Padding the diagonal gives silence and constant levels an answer too.
+    /// Least squares, among the weights that are stable. Padding the diagonal gives silence and constant levels an
+    /// answer too.
     Weights Solve() const
     {
+        const Products padded = Pad();
+        const double determinant = padded.p11 * padded.p22 - p12 * p12;
+        const Weights best = {(p01 * padded.p22 - p02 * p12) / determinant,
+                              (p02 * padded.p11 - p01 * p12) / determinant};
+        if (IsStable(best))
+            return best;
+        // The error is a bowl, so outside the stable weights its least lies on their edge.
+        Weights onEdge;
+        for (std::size_t i = 0; i < kStableCorners.size(); ++i)
+        {
+            const Weights candidate =
+                padded.SolveAlong(kStableCorners[i], kStableCorners[(i + 1) % kStableCorners.size()]);
+            if (i == 0 || padded.GetError(candidate) < padded.GetError(onEdge))
+                onEdge = candidate;
+        }
+        return onEdge;
+    }
+
+private:
+    Products Pad() const
+    {
         const double padding = 1.0 + 1e-9 * p11;
-        const double d11 = p11 + padding;
-        const double d22 = p22 + padding;
-        const double determinant = d11 * d22 - p12 * p12;
-        return {(p01 * d22 - p02 * p12) / determinant, (p02 * d11 - p01 * p12) / determinant};
+        return {p01, p02, p11 + padding, p12, p22 + padding};
+    }
+
+    /// The least error on the line from one pair of weights to another.
+    Weights SolveAlong(const Weights& from, const Weights& to) const
+    {
+        const double da = to.first - from.first;
+        const double db = to.second - from.second;
+        const double curvature = da * (da * p11 + db * p12) + db * (da * p12 + db * p22);
+        const double slope =
+            da * (from.first * p11 + from.second * p12 - p01) + db * (from.first * p12 + from.second * p22 - p02);
+        const double along = std::clamp(-slope / curvature, 0.0, 1.0);
+        return {from.first + along * da, from.second + along * db};
     }
 };
 
@@ -86,9 +143,29 @@ void Refine(std::vector<Weights>& predictors, const std::vector<Products>& frame
     std::ranges::transform(groups, predictors.begin(), &Products::Solve);
 }
 
-int ToFixed(double weight)
+constexpr double kWeightScale = 1 << kWeightBits;
+
+/// The nearest fixed-point pair may lie just outside the stable weights, so the nearest that lies inside is taken.
+Predictor ToFixed(const Weights& weights)
 {
-    return static_cast<int>(std::lround(std::clamp(weight, -kMaxWeight, kMaxWeight) * (1 << kWeightBits)));
+    const int first = static_cast<int>(std::lround(weights.first * kWeightScale));
+    const int second = static_cast<int>(std::lround(weights.second * kWeightScale));
+    Predictor nearest;
+    double nearestDistance = INFINITY;
+    for (int i = first - kRoundingReach; i <= first + kRoundingReach; ++i)
+    {
+        for (int j = second - kRoundingReach; j <= second + kRoundingReach; ++j)
+        {
+            const Weights fixed = {i / kWeightScale, j / kWeightScale};
+            const double distance = std::hypot(fixed.first - weights.first, fixed.second - weights.second);
+            if (IsStable(fixed) && distance < nearestDistance)
+            {
+                nearest = {i, j};
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
 }
 } // namespace
 
@@ -106,9 +183,7 @@ Predictors FitPredictors(std::span<const std::int16_t> pcm)
     }
 
     Predictors predictors;
-    std::ranges::transform(weights, predictors.begin(), [](const Weights& w) {
-        return Predictor{ToFixed(w.first), ToFixed(w.second)};
-    });
+    std::ranges::transform(weights, predictors.begin(), ToFixed);
     return predictors;
 }
 } // namespace Disc

@@ -1,5 +1,6 @@
 #include "Tools/DiscBuilder/Audio/Synthesiser.h"
 
+#include "Tools/DiscBuilder/Audio/DspEncoder.h"
 #include "Tools/DiscBuilder/Audio/Filter.h"
 #include "Tools/DiscBuilder/Audio/Loudness.h"
 #include "Tools/DiscBuilder/Audio/Pitch.h"
@@ -167,6 +168,7 @@ Wave Synthesise(const Recipe& recipe)
     if (recipe.room > 0.0)
         MixInto(wave, Reverberate(wave, kRoomSeconds), recipe.room);
     HighPass(wave, kLowestHertz);
+    LowPass(wave, kHighestHertz);
     TrimTail(wave);
     FadeIn(wave, kFadeInSeconds);
     FadeOut(wave, kFadeOutShare * ToSeconds(wave.size()));
