@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <utility>
 
 using namespace Disc;
 
@@ -79,6 +81,27 @@ constexpr ESounds kJingles[] = {SOUND_GOAL_REACHED, SOUND_OBJECTIVE_MET, SOUND_F
 
 /// The music covers an effect whose loudest moment is softer than this under what the music mostly is.
 constexpr double kMostUnderMusic = 4.0;
+/// A small speaker gives next to nothing below this, so an effect needs most of its energy above it.
+constexpr double kSmallSpeakerHertz = 250.0;
+constexpr double kMostBelowSmallSpeaker = 0.6;
+
+/// The share of a wave's energy that lies below a frequency, from the spectrum of the whole of it.
+double MeasureShareBelow(std::span<const float> wave, double hertz)
+{
+    const auto bins = static_cast<std::size_t>(std::ceil(hertz * wave.size() / kSampleRate));
+    double below = 0.0;
+    for (std::size_t bin = 0; bin < bins; ++bin)
+    {
+        const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * bin / wave.size());
+        double newer = 0.0;
+        double older = 0.0;
+        for (const float sample : wave)
+            older = std::exchange(newer, sample + coefficient * newer - older);
+        // Every bin but the first has a mirror image among the negative frequencies.
+        below += (bin == 0 ? 1.0 : 2.0) * (newer * newer + older * older - coefficient * newer * older);
+    }
+    return below / (wave.size() * std::inner_product(wave.begin(), wave.end(), wave.begin(), 0.0));
+}
 
 /// The game's own disc, heard as the player hears it at the default volumes.
 class Balance : public ConsoleTest
@@ -159,7 +182,13 @@ TEST_F(Balance, APegHitIsLighterThanAnyJingleAndTheBlipIsSoftestOfAll)
         EXPECT_LE(MeasureEffect(SOUND_BLIP), MeasureEffect(sound)) << sound;
 }
 
-TEST(BalanceMeasures, MusicIsMeasuredByItsMiddleMoment)
+TEST_F(Balance, EveryEffectCarriesOnASmallSpeaker)
+{
+    for (const ESounds sound : kPlayedSounds)
+        EXPECT_LE(MeasureShareBelow(DecodeEffect(sound), kSmallSpeakerHertz), kMostBelowSmallSpeaker) << sound;
+}
+
+TEST(BalanceMeasures, TheShareBelowIsReadFromTheSpectrumAndTheMusicByItsMiddleMoment)
 {
     const auto makeSine = [](double hertz, double gain, double seconds) {
         Wave wave(ToSamples(seconds));
@@ -167,6 +196,10 @@ TEST(BalanceMeasures, MusicIsMeasuredByItsMiddleMoment)
             wave[i] = static_cast<float>(gain * std::sin(2 * std::numbers::pi * hertz * ToSeconds(i)));
         return wave;
     };
+    Wave chord = makeSine(100, 1.0, 1.0);
+    MixInto(chord, makeSine(1000, 0.5, 1.0), 1.0);
+    EXPECT_NEAR(MeasureShareBelow(chord, kSmallSpeakerHertz), 0.8, 0.001);
+
     // A piece is what it is for more than half of its time.
     const auto makePiece = [&](double loudSeconds, double softSeconds) {
         Wave piece = makeSine(1000, 1.0, loudSeconds);
