@@ -68,4 +68,12 @@ double MeasureLoudestMoment(std::span<const float> wave)
 {
     return ToLoudness(std::ranges::max(MeasureWindows(wave, kMomentWindow)));
 }
+
+double MeasureTypicalMoment(std::span<const float> wave)
+{
+    std::vector<double> powers = MeasureWindows(wave, kMomentWindow);
+    const auto middle = powers.begin() + std::ssize(powers) / 2;
+    std::ranges::nth_element(powers, middle);
+    return ToLoudness(*middle);
+}
 } // namespace Disc

@@ -10,4 +10,7 @@ double MeasureLoudness(std::span<const float> wave);
 
 /// Of the loudest tenth of a second, which suits a short sound.
 double MeasureLoudestMoment(std::span<const float> wave);
+
+/// Of the middle tenth of a second, as loud as half the others: what a piece sounds like most of the time.
+double MeasureTypicalMoment(std::span<const float> wave);
 } // namespace Disc

@@ -7,8 +7,9 @@
 
 namespace Disc
 {
-/// Every piece has this loudness, and peaks that leave room for the effects on top.
-constexpr double kMusicLoudness = -20.0;
+/// Every piece has this loudness, soft enough that every effect is heard over it, and peaks that leave room for the
+/// effects on top.
+constexpr double kMusicLoudness = -24.0;
 constexpr double kMusicCeiling = -7.0;
 
 /// One lap of the piece, which loops without a seam.
