@@ -310,6 +310,11 @@ TEST_F(Audio, AFaultySourceIsNamedWithItsLine)
     };
     for (const auto& test : scores)
         EXPECT_THAT(CatchError([&] { RenderScore(test.first); }), HasSubstr(test.second));
+
+    ReadEffects("sound 0 loudness=-20\nnoise pitch=6000 q=0.3 length=0.3");
+    const auto bright = Build(PlanSounds(GetAssets())).errors;
+    ASSERT_EQ(bright.size(), 1U);
+    EXPECT_THAT(bright.front(), HasSubstr("Effects.txt:1: this sound is too bright to encode cleanly"));
 }
 
 TEST_F(GameAudio, EveryEffectPlaysAndNoneClicksAtItsEnds)

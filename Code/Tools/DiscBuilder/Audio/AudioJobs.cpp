@@ -12,15 +12,20 @@ namespace
 {
 constexpr double kLeastSignalToNoise = 35.0;
 
+/// Fails the build for a sound that the encoding would leave audibly noisy.
+Bytes CheckNoise(EncodedSound sound, const Location& where, std::string_view subject, std::string_view cure)
+{
+    if (sound.signalToNoise < kLeastSignalToNoise)
+    {
+        throw BuildError(where, std::string(subject) + "is too bright to encode cleanly (" +
+                                    std::to_string(sound.signalToNoise) + " dB above the noise): " + std::string(cure));
+    }
+    return std::move(sound.file);
+}
+
 Bytes MakeMusic(const std::filesystem::path& score)
 {
-    EncodedSound music = EncodeDsp(ToPcm(RenderMusic(score)), true);
-    if (music.signalToNoise < kLeastSignalToNoise)
-    {
-        throw BuildError({score}, "is too bright to encode cleanly (" + std::to_string(music.signalToNoise) +
-                                      " dB above the noise): turn its cymbals down");
-    }
-    return std::move(music.file);
+    return CheckNoise(EncodeDsp(ToPcm(RenderMusic(score)), true), {score}, "", "turn its cymbals down");
 }
 
 std::string GetEffectPath(int sample)
@@ -31,7 +36,8 @@ std::string GetEffectPath(int sample)
 
 std::vector<DiscFile> MakeEffect(const Recipe& recipe)
 {
-    const Bytes bytes = EncodeDsp(ToPcm(Synthesise(recipe)), false).file;
+    const Bytes bytes =
+        CheckNoise(EncodeDsp(ToPcm(Synthesise(recipe)), false), recipe.where, "this sound ", "soften its top");
     std::vector<DiscFile> files;
     files.reserve(recipe.samples.size());
     for (const int sample : recipe.samples)
