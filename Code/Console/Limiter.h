@@ -1,4 +1,4 @@
-/// The mixer's master stage, between the sum of the voices and the 16-bit output. Only the AX library uses it.
+/// The mixer's master stage, between the sum of the voices and the 16-bit output.
 #pragma once
 
 #include "Console/AXVoice.h"
