@@ -2,20 +2,26 @@
 
 #include "Console/AI.h"
 #include "Console/AXVoice.h"
+#include "Console/Limiter.h"
 
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace
 {
 static_assert(AX_SAMPLE_RATE == Console::kSoundRate);
+static_assert(AX_OUTPUT_DELAY == Limiter::kLookAheadSamples);
+
+using Sum = std::array<AXVoice::Stereo, Console::kSoundBlockSamples>;
 
 struct Mixer final : Console::SoundSource
 {
     void MixBlock(Console::SoundBlock block) override;
     void SkipBlock() override;
+    void Cut(AXVoice& voice);
 
     /// Each voice is made afresh when it is acquired.
     std::array<std::optional<AXVoice>, AX_MAX_VOICES> voices;
@@ -24,32 +30,44 @@ struct Mixer final : Console::SoundSource
     /// Oldest first.
     std::vector<AXVoice*> held;
     AXFrameCallback callback = nullptr;
+
+    /// Whether the last frame was mixed rather than skipped, so that a voice which is cut now has been heard.
+    bool heard = false;
+    /// The fades of the voices that were cut since the last frame, which begin the next.
+    Sum fadeOuts{};
+    Limiter limiter;
 };
 
 Mixer g_mixer;
 
-std::int16_t Saturate(int sample)
-{
-    return static_cast<std::int16_t>(std::clamp(sample, INT16_MIN, INT16_MAX));
-}
-
 void Mixer::MixBlock(Console::SoundBlock block)
 {
+    heard = true;
     if (callback)
         callback();
-    std::array<AXVoice::Stereo, Console::kSoundBlockSamples> mix{};
+    Sum sum = std::exchange(fadeOuts, {});
     for (AXVoice* voice : held)
-        voice->MixInto(mix);
-    for (std::size_t i = 0; i < mix.size(); ++i)
-        block[i] = {Saturate(mix[i].left), Saturate(mix[i].right)};
+        voice->MixInto(sum);
+    limiter.Process(sum, block);
 }
 
 void Mixer::SkipBlock()
 {
+    heard = false;
     if (callback)
         callback();
     for (AXVoice* voice : held)
         voice->Skip(Console::kSoundBlockSamples);
+    fadeOuts = {};
+    limiter.Reset();
+}
+
+/// A voice that stops while it is heard fades out instead of leaving a step in the mix.
+void Mixer::Cut(AXVoice& voice)
+{
+    if (heard)
+        voice.FadeOutInto(fadeOuts);
+    voice.SetRunning(false);
 }
 
 void DropVoiceBelow(int priority)
@@ -83,6 +101,11 @@ void AXRegisterCallback(AXFrameCallback callback)
     g_mixer.callback = callback;
 }
 
+AXMasterStats AXTakeMasterStats()
+{
+    return g_mixer.limiter.TakeStats();
+}
+
 AXVoice* AXAcquireVoice(int priority, AXVoiceCallback dropCallback)
 {
     if (g_mixer.freeIndices.empty())
@@ -97,8 +120,10 @@ AXVoice* AXAcquireVoice(int priority, AXVoiceCallback dropCallback)
 
 void AXFreeVoice(AXVoice& voice)
 {
-    if (std::erase(g_mixer.held, &voice) > 0)
-        g_mixer.freeIndices.push_back(voice.GetIndex());
+    if (std::erase(g_mixer.held, &voice) == 0)
+        return;
+    g_mixer.Cut(voice);
+    g_mixer.freeIndices.push_back(voice.GetIndex());
 }
 
 int AXGetVoiceIndex(const AXVoice& voice)
@@ -108,7 +133,10 @@ int AXGetVoiceIndex(const AXVoice& voice)
 
 void AXSetVoiceState(AXVoice& voice, AXVoiceState state)
 {
-    voice.SetRunning(state == AX_STATE_RUN);
+    if (state == AX_STATE_RUN)
+        voice.SetRunning(true);
+    else
+        g_mixer.Cut(voice);
 }
 
 AXVoiceState AXGetVoiceState(const AXVoice& voice)

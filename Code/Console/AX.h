@@ -11,6 +11,8 @@ constexpr int AX_SAMPLE_RATE = 32000;
 constexpr int AX_UNITY_VOLUME = 0x8000;
 /// The rate ratio that plays one sample of a sound for each one of the mixer.
 constexpr std::uint32_t AX_UNITY_RATIO = 0x10000;
+/// The mix comes out so many samples after the voices play it: one frame, which the master stage looks ahead.
+constexpr int AX_OUTPUT_DELAY = 96;
 
 /// The sound that a voice plays. ADPCM comes in frames of 16 nibbles: a predictor, a scale and 14 samples. Addresses
 /// count nibbles from the start of the data, which must last for as long as the voice is held.
@@ -56,6 +58,18 @@ void AXQuit();
 
 /// The callback runs before each frame is mixed.
 void AXRegisterCallback(AXFrameCallback callback);
+
+/// What the master stage has done to the mix: in how many of the frames that it mixed it had to turn the mix down to
+/// keep it under full scale, and the loudest sample of the voices' sum that it was given.
+struct AXMasterStats
+{
+    std::int64_t frames = 0;
+    std::int64_t limitedFrames = 0;
+    int loudestSum = 0;
+};
+
+/// The figures since the mixer started or they were last taken. Frames that nobody hears are not mixed, so not counted.
+AXMasterStats AXTakeMasterStats();
 
 /// The voice that has been free for longest. When none is free, one of a lower priority is taken from its holder,
 /// who is told through the callback that it gave; failing that, the result is null.

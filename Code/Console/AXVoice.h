@@ -3,6 +3,7 @@
 
 #include "Console/AX.h"
 #include "Console/AdpcmDecoder.h"
+#include "Console/Host/SoundSource.h"
 
 #include <cstdint>
 #include <span>
@@ -10,6 +11,11 @@
 class AXVoice
 {
 public:
+    /// A voice fades over one frame rather than jump. A sound that loops starts so, since it is cut from a circle and
+    /// begins partway through a wave; one that plays once starts as it was made, attack and all. Any voice that is
+    /// stopped or freed while it sounds fades out so.
+    static constexpr int kFadeSamples = Console::kSoundBlockSamples;
+
     struct Stereo
     {
         int left = 0;
@@ -24,7 +30,7 @@ public:
     int GetPriority() const { return m_priority; }
     AXVoiceCallback GetDropCallback() const { return m_dropCallback; }
 
-    void SetRunning(bool running) { m_running = running; }
+    void SetRunning(bool running);
     bool IsRunning() const { return m_running && !m_decoder.HasEnded(); }
 
     void SetAddress(const AXAddress& address);
@@ -39,9 +45,16 @@ public:
     void MixInto(std::span<Stereo> mix);
     /// Moves on exactly as if so many samples had been mixed.
     void Skip(int samples);
+    /// Adds to the tail what the voice would play next, fading to silence over one frame, and leaves the voice where
+    /// it is. The data may go once this returns.
+    void FadeOutInto(std::span<Stereo, kFadeSamples> tail) const;
 
 private:
     std::int64_t GetGain(int mix, int balance) const;
+    /// Mixes the next samples, each weighed by what the weight returns for it, out of kFadeSamples.
+    template <typename Weight>
+    void Render(std::span<Stereo> mix, Weight weight);
+    int FadeIn();
 
     int m_index;
     int m_priority;
@@ -52,6 +65,8 @@ private:
     std::uint32_t m_ratio = AX_UNITY_RATIO;
     /// How far the output is from the decoder's older sample towards its newer one.
     std::int64_t m_fraction = 0;
+    /// How far the voice has faded in since it started.
+    int m_fadedIn = kFadeSamples;
 
     Stereo m_mix{AX_UNITY_VOLUME, AX_UNITY_VOLUME};
     Stereo m_balance{AX_UNITY_VOLUME, AX_UNITY_VOLUME};

@@ -25,6 +25,7 @@ public:
     int GetOlderSample() const { return m_older; }
     int GetNewerSample() const { return m_newer; }
 
+    bool IsLooping() const { return m_loop; }
     /// Whether both of those lie past the end, counting skipped samples too.
     bool HasEnded() const { return !m_loop && m_position + m_skipped >= m_end + kHeldSamples; }
 

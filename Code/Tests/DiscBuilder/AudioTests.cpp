@@ -207,11 +207,12 @@ protected:
 
 TEST_F(Audio, AWaveComesOutOfTheMixerAsItWentIn)
 {
-    // Two unlike halves need more than one predictor; the lengths end a frame, and leave one barely begun.
+    // Two unlike halves need more than one predictor; the lengths end a frame, and leave one barely begun. They stay
+    // under the ceiling of the mixer's master stage, which would turn them down.
     for (const int half : {1400, 1401})
     {
-        Wave wave = MakeSine(200, 0.99, half);
-        MixInto(wave, MakeSine(9000, 0.99, half), 1.0, half);
+        Wave wave = MakeSine(200, 0.85, half);
+        MixInto(wave, MakeSine(9000, 0.85, half), 1.0, half);
         const EncodedSound encoded = EncodeDsp(ToPcm(wave), false);
         AddSample(half, encoded.file);
         m_sound.PlaySample(half);
@@ -258,9 +259,10 @@ TEST_F(Audio, MusicIsCutByItsTempoAndLoopsWithItsTailOverItsStart)
     ASSERT_TRUE(Build(PlanMusic(GetAssets())).errors.empty());
     InsertDisc(GetDiscFolder());
     m_sound.PlayStream("DATA\\MUSIC\\TUNE.DSP", true);
-    const Wave heard = Listen(lap.size() + 100);
+    // The first lap fades in.
+    const Wave heard = Listen(lap.size() + 200);
     EXPECT_GT(MeasureSignalToNoise(lap, heard), 30.0);
-    EXPECT_TRUE(std::ranges::equal(std::span(heard).first(100), std::span(heard).last(100)));
+    EXPECT_TRUE(std::ranges::equal(std::span(heard).subspan(100, 100), std::span(heard).last(100)));
 }
 
 TEST_F(Audio, LoudnessIsOnTheStandardScaleAndIgnoresPauses)

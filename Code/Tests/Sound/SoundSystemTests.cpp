@@ -72,7 +72,7 @@ TEST_F(Sound, ALoopRunsUntilItIsStoppedByItsHandle)
     EXPECT_FALSE(m_sound.StopSample(ended)) << "a stale handle must not name the next sound";
     EXPECT_EQ(Listen(20).back().left, kLevel);
     EXPECT_TRUE(m_sound.StopSample(looping));
-    EXPECT_EQ(Listen(1).front().left, 0);
+    EXPECT_EQ(Listen(1)[Console::kSoundBlockSamples].left, 0) << "it fades out within an audio frame";
 }
 
 TEST_F(Sound, TheMusicKeepsItsSlotWhenAllOthersAreTaken)

@@ -36,14 +36,19 @@ inline void AddSample(int id, Bytes file, const SampleSetting& setting = {})
     SoundSystem::GetInstance().AddSample(std::move(sample));
 }
 
-/// What comes out of the game's mixer over the next frames.
+/// What comes out of the game's mixer over the next frames. The mix comes out late, so the mixer runs on for as long
+/// and what came before is left out.
 inline std::vector<Console::StereoSample> RecordSound(Console::HeadlessHost& host, int frames)
 {
+    static_assert(AX_OUTPUT_DELAY % Console::kSoundBlockSamples == 0);
     host.StartRecordingSound();
     for (int frame = 0; frame < frames; ++frame)
     {
         VIWaitForRetrace();
         SoundSystem::GetInstance().Update();
     }
-    return host.TakeRecordedSound();
+    host.Sleep(AX_OUTPUT_DELAY / Console::kSoundBlockSamples * Console::kSoundBlockDuration);
+    std::vector<Console::StereoSample> sound = host.TakeRecordedSound();
+    sound.erase(sound.begin(), sound.begin() + AX_OUTPUT_DELAY);
+    return sound;
 }

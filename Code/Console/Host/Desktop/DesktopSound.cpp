@@ -10,7 +10,8 @@ namespace Console
 
 namespace
 {
-/// The queue covers a frame that takes three retraces. With the card's own 8 ms buffers the lag stays under 80 ms.
+/// The queue covers a frame that takes three retraces. With the card's own 8 ms buffers and the 3 ms that the mixer
+/// looks ahead, the lag stays under 80 ms.
 constexpr std::chrono::milliseconds kQueueLength{57};
 constexpr Uint16 kDeviceSamples = 256;
 /// A card that takes nothing for this long has stopped.
