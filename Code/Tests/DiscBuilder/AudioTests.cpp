@@ -1,3 +1,4 @@
+#include "Console/AX.h"
 #include "Console/AdpcmDecoder.h"
 #include "Engine/Platform/DspFile.h"
 #include "Engine/Platform/SoundSystemWII.h"
@@ -370,7 +371,8 @@ TEST_F(GameAudio, EveryTuneStartsOutOfSilenceWithoutAClick)
     }
 }
 
-TEST_F(GameAudio, ABusyTableOverTheMusicAtFullVolumeDoesNotClip)
+/// The mixer's last stage would hide a clip, so what is asked of the sounds themselves is read before it.
+TEST_F(GameAudio, ABusyTableOverTheMusicAtFullVolumeNeedsNoLimiting)
 {
     const std::vector<std::vector<ESounds>> events = {
         {SOUND_PEG_GOLD, SOUND_PEG_DESTROYED, SOUND_BLIP},
@@ -386,12 +388,14 @@ TEST_F(GameAudio, ABusyTableOverTheMusicAtFullVolumeDoesNotClip)
         m_sound.PlayStream("DATA/MUSIC/" + score.stem().string() + ".DSP", true);
         ASSERT_TRUE(m_sound.IsStreamPlaying()) << score;
         m_sound.PlaySample(SOUND_GOAL_REACHED);
+        AXTakeMasterStats();
         for (std::size_t i = 0; i < 5 * events.size(); ++i)
         {
             for (const ESounds sound : events[i % events.size()])
                 m_sound.PlaySample(sound);
-            EXPECT_LT(GetPeak(Listen(ToSamples(0.07))), 1.0f) << score;
+            Listen(ToSamples(0.07));
         }
+        EXPECT_LT(AXTakeMasterStats().loudestSum, INT16_MAX) << score;
     }
 }
 } // namespace
