@@ -152,15 +152,16 @@ TEST_F(BusySound, NeverReachesFullScaleWhenMuchHappensAtOnce)
     EXPECT_LT(mixed.loudest, INT16_MAX) << "a mixer's three beans";
     ASSERT_TRUE(gunner.AwaitCannon());
 
+    // The rocket goes before anything has broken the field, through as many pieces as it can reach.
+    const auto [rocket, smashed] = FireAtPieces("rocket", gunner, LoadBonus(gunner, PICKUPTYPE_ROCKET));
+    EXPECT_GE(smashed, 8);
+    EXPECT_LT(rocket.loudest, INT16_MAX) << "a rocket through a full field";
+    ASSERT_TRUE(gunner.AwaitCannon());
+
     // A catapultic bean breaks all that is about it in one step.
     const auto [blast, blasted] = FireAtPieces("blast", gunner, LoadBonus(gunner, PICKUPTYPE_CATAPULTICBEAN));
     EXPECT_GE(blasted, 10);
     EXPECT_LT(blast.loudest, INT16_MAX) << "many pieces broken at once";
-    ASSERT_TRUE(gunner.AwaitCannon());
-
-    const auto [rocket, smashed] = FireAtPieces("rocket", gunner, LoadBonus(gunner, PICKUPTYPE_ROCKET));
-    EXPECT_GE(smashed, 4);
-    EXPECT_LT(rocket.loudest, INT16_MAX) << "a rocket through the field";
 }
 
 using SoundRecording = WholeGameTest;
