@@ -166,6 +166,25 @@ TEST_F(Mixer, ALoopFadesInAndAVoiceThatIsCutFadesOutWithinAFrame)
     EXPECT_TRUE(falling(MixLeft(2 * AXVoice::kFadeSamples)));
 }
 
+TEST_F(Mixer, AFrameThatNobodyHearsTakesTheLateMixAndTheFadesWithIt)
+{
+    constexpr int kFrames = 40;
+    const std::vector<std::uint8_t> data = MakeLevel(kFrames);
+    AXVoice& voice = Start({data, true, 2, kFrames * 16 - 1, 2}, kLevelAdpcm);
+    ASSERT_EQ(MixLeft(2 * AXVoice::kFadeSamples).back(), kLevel);
+    AXFreeVoice(voice);
+    Console::SkipSoundBlock();
+
+    // Straight from the mixer, with nothing of its delay left out.
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        Block block;
+        Console::MixSoundBlock(block);
+        for (const Console::StereoSample& sample : block)
+            ASSERT_EQ(sample.left, 0) << frame;
+    }
+}
+
 TEST_F(Mixer, SkippingLeavesAVoiceExactlyWhereMixingWould)
 {
     std::minstd_rand random(1);
