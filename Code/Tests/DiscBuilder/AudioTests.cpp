@@ -1,9 +1,9 @@
 #include "Console/AX.h"
-#include "Console/AdpcmDecoder.h"
 #include "Engine/Platform/DspFile.h"
 #include "Engine/Platform/SoundSystemWII.h"
 #include "Game/Sounds.h"
 #include "Tests/DiscBuilder/Fixtures/BuilderTest.h"
+#include "Tests/DiscBuilder/Fixtures/GameDecoding.h"
 #include "Tests/Support/TestSounds.h"
 #include "Tools/DiscBuilder/Audio/AudioJobs.h"
 #include "Tools/DiscBuilder/Audio/DspEncoder.h"
@@ -115,22 +115,6 @@ private:
     std::span<const std::uint8_t> m_image;
 };
 
-std::vector<int> DecodeAsTheGame(std::span<const std::uint8_t> image, std::size_t count)
-{
-    const std::optional<DspFile> file = DspFile::Parse(image);
-    AdpcmDecoder decoder;
-    decoder.SetAddress(file->address);
-    decoder.SetAdpcm(file->adpcm);
-    decoder.SetLoopContext(file->loopContext);
-    std::vector<int> samples(count);
-    for (int& sample : samples)
-    {
-        decoder.Step();
-        sample = decoder.GetNewerSample();
-    }
-    return samples;
-}
-
 /// The source is taken to repeat.
 double MeasureSignalToNoise(const Wave& source, std::span<const float> heard)
 {
@@ -185,11 +169,6 @@ class GameAudio : public Audio
 {
 protected:
     GameAudio() { InsertDisc(ZW_DISC_DIR); }
-
-    static std::string GetEffectPath(int id)
-    {
-        return (id < 9 ? "DATA/SOUND/SFX_0" : "DATA/SOUND/SFX_") + std::to_string(id + 1) + ".DSP";
-    }
 
     static std::vector<std::string> ListTunes()
     {

@@ -1,13 +1,15 @@
-#include "Console/AdpcmDecoder.h"
 #include "Engine/Platform/DspFile.h"
 #include "Game/GameOptions.h"
 #include "Game/Sounds.h"
+#include "Tests/DiscBuilder/Fixtures/GameDecoding.h"
 #include "Tests/Support/ConsoleTest.h"
+#include "Tools/DiscBuilder/Audio/AudioJobs.h"
 #include "Tools/DiscBuilder/Audio/Loudness.h"
 #include "Tools/DiscBuilder/Build/Files.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <utility>
@@ -113,18 +115,14 @@ protected:
     static double GetMusicGain() { return GameOptions{}.sfxVolume * GameOptions{}.musicVolume; }
     static double GetEffectGain() { return GameOptions{}.sfxVolume; }
 
-    static Wave DecodeEffect(ESounds sound)
-    {
-        const std::string number = std::to_string(sound + 1);
-        return Decode("DATA/SOUND/SFX_" + std::string(2 - number.size(), '0') + number + ".DSP", GetEffectGain());
-    }
+    static Wave DecodeEffect(ESounds sound) { return Decode(GetEffectPath(sound), GetEffectGain()); }
 
     static double MeasureEffect(ESounds sound) { return MeasureLoudestMoment(DecodeEffect(sound)); }
 
     /// Of the tune that is loudest most of the time, so that an effect is heard over every one.
     static double MeasureLoudestMusic()
     {
-        double loudest = -INFINITY;
+        double loudest = -std::numeric_limits<double>::infinity();
         for (const std::filesystem::path& score : FindFiles(ZW_SOURCE_DIR "/Assets/Music", ".abc"))
         {
             const Wave lap = Decode("DATA/MUSIC/" + score.stem().string() + ".DSP", GetMusicGain());
@@ -136,20 +134,9 @@ protected:
     /// What the game's decoder makes of a sound file, once through.
     static Wave Decode(const std::string& path, double gain)
     {
-        const std::vector<std::uint8_t> image = DspFile::Load(path);
-        std::optional<DspFile> file = DspFile::Parse(image);
-        if (!file)
-        {
-            ADD_FAILURE() << path;
-            return Wave(1);
-        }
-        file->address.loop = false;
-        AdpcmDecoder decoder;
-        decoder.SetAddress(file->address);
-        decoder.SetAdpcm(file->adpcm);
         Wave wave;
-        for (decoder.Step(); !decoder.HasEnded(); decoder.Step())
-            wave.push_back(static_cast<float>(gain * decoder.GetNewerSample() / INT16_MAX));
+        for (const int sample : DecodeAsTheGame(DspFile::Load(path)))
+            wave.push_back(static_cast<float>(gain * sample / INT16_MAX));
         return wave;
     }
 };
@@ -163,7 +150,7 @@ TEST_F(Balance, EveryEffectIsHeardOverTheMusic)
 
 TEST_F(Balance, APegHitIsLighterThanAnyJingleAndTheBlipIsSoftestOfAll)
 {
-    double softestJingle = INFINITY;
+    double softestJingle = std::numeric_limits<double>::infinity();
     for (const ESounds jingle : kJingles)
         softestJingle = std::min(softestJingle, MeasureEffect(jingle));
     // A hit starts its strike, the peg's damage and the blip of its points at once.

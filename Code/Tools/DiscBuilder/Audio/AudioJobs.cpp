@@ -28,12 +28,6 @@ Bytes MakeMusic(const std::filesystem::path& score)
     return CheckNoise(EncodeDsp(ToPcm(RenderMusic(score)), true), {score}, "", "turn its cymbals down");
 }
 
-std::string GetEffectPath(int sample)
-{
-    const std::string number = std::to_string(sample + 1);
-    return "DATA/SOUND/SFX_" + std::string(2 - number.size(), '0') + number + ".DSP";
-}
-
 std::vector<DiscFile> MakeEffect(const Recipe& recipe)
 {
     const Bytes bytes =
@@ -45,6 +39,12 @@ std::vector<DiscFile> MakeEffect(const Recipe& recipe)
     return files;
 }
 } // namespace
+
+std::string GetEffectPath(int sample)
+{
+    const std::string number = std::to_string(sample + 1);
+    return "DATA/SOUND/SFX_" + std::string(2 - number.size(), '0') + number + ".DSP";
+}
 
 std::vector<Job> PlanMusic(const std::filesystem::path& assets)
 {

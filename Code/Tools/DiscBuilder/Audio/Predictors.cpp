@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Disc
@@ -151,7 +152,7 @@ Predictor ToFixed(const Weights& weights)
     const int first = static_cast<int>(std::lround(weights.first * kWeightScale));
     const int second = static_cast<int>(std::lround(weights.second * kWeightScale));
     Predictor nearest;
-    double nearestDistance = INFINITY;
+    double nearestDistance = std::numeric_limits<double>::infinity();
     for (int i = first - kRoundingReach; i <= first + kRoundingReach; ++i)
     {
         for (int j = second - kRoundingReach; j <= second + kRoundingReach; ++j)
