@@ -14,9 +14,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-/// Files are read whole, and the console has nowhere to put one that is larger.
-constexpr std::uintmax_t kMaxFileSize = 64 * 1024 * 1024;
-
 struct Entry
 {
     std::string key;
@@ -55,7 +52,7 @@ bool Measure(Entry& entry)
     if (!fs::is_regular_file(fs::symlink_status(entry.path, error)))
         return false;
     const std::uintmax_t size = fs::file_size(entry.path, error);
-    if (error || size > kMaxFileSize)
+    if (error || size > DVD_MAX_FILE_SIZE)
         return false;
     entry.length = static_cast<int>(size);
     return true;

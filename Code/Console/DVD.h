@@ -18,6 +18,8 @@ enum DVDState : int
 
 /// Reads move whole units of this many bytes, to an address that is a multiple of it.
 constexpr int DVD_TRANSFER_UNIT = 32;
+/// Files are read whole, and the console has nowhere to put one that is larger.
+constexpr int DVD_MAX_FILE_SIZE = 64 * 1024 * 1024;
 
 /// A read in progress. Its members are the library's own.
 struct DVDCommandBlock

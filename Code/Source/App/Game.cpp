@@ -7,13 +7,24 @@
 #include "Engine/Effects/EffectManager.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Platform/PowerReset_WII.h"
 #include "Engine/Platform/SaveDevice_WII.h"
 #include "Engine/Platform/SoundSystemWII.h"
 #include "Engine/Resources/ResourceManager.h"
+#include "FrontEnd/Profiles/GameStateProfileSave.h"
 #include "GFX/Renderer.h"
 #include "Game/GameManager.h"
 #include "Game/SaveFile.h"
 #include "Game/StateMachine.h"
+
+namespace
+{
+/// Whatever a screen has shown must still be there at the next start, however the program is ended.
+void SaveBeforeSwitchingOff()
+{
+    StateMachine::GetInstance().GetGameState<GameStateProfileSave>().WriteBeforeSwitchingOff();
+}
+} // namespace
 
 void Game::Initialise()
 {
@@ -79,6 +90,7 @@ void Game::InitialiseStateMachine()
 {
     StateMachine& machine = StateMachine::GetInstance();
     CreateGameStates(machine, m_saveDevice);
+    PowerReset_WII::SetBeforeSwitchingOff(SaveBeforeSwitchingOff);
     machine.Initialise(GAMESTATE_LOADING, m_timer.CurrentTimeGet(), m_random);
     machine.GetStateContext().loadTarget = GAMESTATE_SPLASH;
 }

@@ -5,7 +5,9 @@
 #include "Tools/Common/TemporaryFolder.h"
 
 #include <ctime>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -177,9 +179,9 @@ TEST_F(DesktopHost, WithoutASoundDeviceTheMixerStillRuns)
     EXPECT_EQ(source.mixed, 0);
 }
 
-TEST_F(DesktopHost, ClosingTheWindowEndsAGameThatIgnoresThePowerButton)
+TEST_F(DesktopHost, ClosingTheWindowEndsAGameThatIgnoresThePowerButtonOrIsHeldUp)
 {
-    const auto closeAndIgnore = [&] {
+    const auto closeAndIgnore = [&](const std::function<void()>& holdUp) {
         m_host.Start();
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
@@ -187,8 +189,12 @@ TEST_F(DesktopHost, ClosingTheWindowEndsAGameThatIgnoresThePowerButton)
         std::fputs(m_host.TakeCaseButtons().power ? "pressed" : "", stderr);
         m_host.Sleep(1s);
         std::fputs(", with time to save", stderr);
-        m_host.Sleep(3100ms);
+        holdUp();
         std::abort();
     };
-    EXPECT_EXIT(closeAndIgnore(), testing::ExitedWithCode(0), "pressed, with time to save");
+    EXPECT_EXIT(closeAndIgnore([&] { m_host.Sleep(3100ms); }), testing::ExitedWithCode(0),
+                "pressed, with time to save");
+    // As a write that never ends would.
+    EXPECT_EXIT(closeAndIgnore([] { std::this_thread::sleep_for(3100ms); }), testing::ExitedWithCode(0),
+                "pressed, with time to save");
 }

@@ -64,6 +64,7 @@ TEST_F(Options, NewVolumesAreHeardAtOnceAndSavedOnce)
         Click(arrow);
     EXPECT_FLOAT_EQ(m_sound.GetSampleVolume(), 0.4f);
     Click(Spots::kForward);
+    EXPECT_FLOAT_EQ(m_manager.GetOptions().sfxVolume, 0.4f) << "a save from here on must keep them";
     Open(GameStateOptions::ITEM_CREDITS);
     Press({kSelect});
 
@@ -104,6 +105,7 @@ TEST_F(Options, ALanguageTakesEffectOnlyThroughOk)
     Open(GameStateOptions::ITEM_LANGUAGE);
     Click(Spots::kPreviousLanguage);
     Click(Spots::kForward);
+    EXPECT_EQ(m_manager.GetOptions().language, LANGUAGES_SPANISH);
     EXPECT_EQ(GetHighlightedIndex(), GameStateOptions::ITEM_LANGUAGE);
     const auto* line =
         dynamic_cast<FrontEndMenuSelectableText*>(Get<GameStateOptions>().GetCurrentMenu()->GetHighlighted());

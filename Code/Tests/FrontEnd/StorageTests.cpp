@@ -158,6 +158,36 @@ TEST_F(SaveScreens, AResetDuringTheMessageWaitsForTheWriteEvenIfThatFails)
     EXPECT_EXIT(Step(kSaveSteps), testing::ExitedWithCode(GetExitCode(ExitReason::Restart, 0)), "");
 }
 
+TEST_F(SaveScreens, BeforeTheProgramEndsOnlyWhatTheFileLacksIsWrittenAndOnlyWhileSavingIsOn)
+{
+    auto& save = Get<GameStateProfileSave>();
+    const auto writesBeforeSwitchingOff = [&] {
+        const int before = m_storage.numWrites;
+        save.WriteBeforeSwitchingOff();
+        return m_storage.numWrites - before;
+    };
+    AddProfile(0, L"ADA");
+    m_storage.file = Helper_GenerateGameSave();
+    Start(GAMESTATE_LOADING);
+    EXPECT_EQ(writesBeforeSwitchingOff(), 0) << "a file that has not been read yet may hold anything";
+
+    GoTo(GAMESTATE_PROFILELOAD);
+    ASSERT_EQ(GetState(), GAMESTATE_TITLE);
+    EXPECT_EQ(writesBeforeSwitchingOff(), 0);
+    m_manager.GetProgressionManager(0).UpdateTableLockState(GAMEMODE_ARCADE, THEME_HALLOWEEN, 0, LOCKSTATE_SILVER);
+    EXPECT_EQ(writesBeforeSwitchingOff(), 1);
+    EXPECT_EQ(m_storage.file.bytes, Helper_GenerateGameSave().bytes);
+
+    m_manager.GetProgressionManager(0).SetPlayerName(L"BOB");
+    GoTo(GAMESTATE_PROFILESAVE);
+    WaitForSave();
+    EXPECT_EQ(writesBeforeSwitchingOff(), 0);
+
+    m_manager.SetProcessLoadSave(false);
+    m_manager.GetProgressionManager(0).SetPlayerName(L"CY");
+    EXPECT_EQ(writesBeforeSwitchingOff(), 0);
+}
+
 TEST_F(SaveScreens, AFailedWriteIsNeverTakenForASave)
 {
     const ErrorCase cases[] = {{SaveDevice::DEVICEERROR_DEVICE_CORRUPT, TEXT_STORAGE_CORRUPT},

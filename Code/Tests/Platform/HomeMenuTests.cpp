@@ -127,6 +127,21 @@ TEST_F(PowerAndReset, WorkInTheHomeMenu)
     EXPECT_EXIT(RunFrames(2), EndsIn(ExitReason::Shutdown), "");
 }
 
+TEST_F(PowerAndReset, AndTheHomeMenuRunTheGamesActionOnceBeforeEndingTheProgram)
+{
+    PowerReset_WII::SetBeforeSwitchingOff([] { std::fputs("saved", stderr); });
+    const std::pair<std::function<void()>, ExitReason> ways[] = {
+        {[&] { m_host.PressPower(); }, ExitReason::Shutdown},
+        {[&] { m_host.PressReset(); }, ExitReason::Restart},
+        {[&] { Tap(WPAD_HOME), m_host.PressPower(); }, ExitReason::Shutdown},
+        {[&] { Tap(WPAD_HOME), m_host.PressReset(); }, ExitReason::Restart},
+        {[&] { Tap(WPAD_HOME), Click(kQuitX); }, ExitReason::ReturnToMenu},
+        {[&] { Tap(WPAD_HOME), Click(kRestartX); }, ExitReason::Restart},
+    };
+    for (const auto& [way, reason] : ways)
+        EXPECT_EXIT((way(), RunFrames(2)), EndsIn(reason), "^saved$");
+}
+
 TEST_F(PowerAndReset, AreOnlyCountedWhileDisabled)
 {
     PowerReset_WII::SetEnabled(false);

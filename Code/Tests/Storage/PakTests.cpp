@@ -1,3 +1,4 @@
+#include "Console/DVD.h"
 #include "Engine/Files/FileSystem.h"
 #include "Tests/Storage/Fixtures/Pattern.h"
 
@@ -9,6 +10,8 @@ namespace
 constexpr int kDataOffset = 16;
 constexpr int kStoredSize = 100;
 constexpr int kInflatedSize = 3000;
+/// Room after the files for an entry that claims to inflate to more than a disc file may hold.
+constexpr int kSlack = DVD_MAX_FILE_SIZE / 1000;
 
 class MemoryFile : public File
 {
@@ -52,6 +55,7 @@ protected:
         Bytes archive(kDataOffset);
         std::ranges::copy(Pattern(kStoredSize), std::back_inserter(archive));
         std::copy_n(deflated.begin(), length, std::back_inserter(archive));
+        archive.resize(archive.size() + kSlack);
 
         auto pak = std::make_unique<PakFile>(kDataOffset);
         pak->AddFile("DATA\\A.TXT", {0, kStoredSize, kStoredSize, Compression::TYPE_NONE});
@@ -109,6 +113,10 @@ TEST_F(Pak, DamageIsAFailureAndNeverASuccess)
         m_pak->AddFile(name, entry);
         EXPECT_FALSE(FileSystem::ReadWholeFile(name)) << name;
     }
+
+    // Nothing is allocated for it: the entry does not open.
+    m_pak->AddFile("LARGER THAN A DISC FILE", {kStoredSize, DVD_MAX_FILE_SIZE + 1, kSlack, Compression::TYPE_ZLIB});
+    EXPECT_FALSE(FileSystem::CreateFile()->Open("LARGER THAN A DISC FILE", File::FILEMODE_BINARY));
 
     m_archive->BreakReads();
     EXPECT_FALSE(FileSystem::ReadWholeFile("DATA\\A.TXT"));

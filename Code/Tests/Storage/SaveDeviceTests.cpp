@@ -125,6 +125,20 @@ TEST_F(Saving, WhatIsWrittenComesBackAndClearsTheError)
     EXPECT_FALSE(m_device.WriteFile("../outside", m_progress));
 }
 
+TEST_F(Saving, AFileThatHoldsTheWholeImageIsReadHoweverItIsPadded)
+{
+    for (const int size : {kImageSize - 1, kImageSize, kImageSize + 27, kImageSize + 28, NAND_BLOCK_SIZE})
+    {
+        SCOPED_TRACE(size);
+        Bytes file = m_progress;
+        file.resize(size);
+        WriteHostFile(GetSaveFolder() / kSaveName, file);
+        const bool whole = size >= kImageSize;
+        EXPECT_EQ(Load(), whole ? m_progress : Bytes());
+        EXPECT_EQ(m_device.GetLastError(), whole ? SaveDevice::DEVICEERROR_NONE : SaveDevice::DEVICEERROR_FILE_CORRUPT);
+    }
+}
+
 TEST_F(Saving, TheCheckReportsTheGravestShortageAndWritesNothing)
 {
     const std::pair<int, SaveDevice::EDeviceError> cases[] = {

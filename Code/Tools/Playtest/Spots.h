@@ -21,6 +21,9 @@ inline constexpr Spot kYes{240, 105};
 inline constexpr Spot kNo{560, 105};
 /// The one bean of a message.
 inline constexpr Spot kMessageOk{400, 115};
+/// The Home menu's buttons.
+inline constexpr Spot kHomeRestart{400, 440};
+inline constexpr Spot kHomeQuit{650, 440};
 
 inline constexpr Spot kEffectsDown{325, 350};
 inline constexpr Spot kEffectsUp{625, 350};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -14,7 +16,7 @@ namespace Console
 
 namespace
 {
-/// How long the game may hold the power button off after the window is closed: enough to finish a save.
+/// How long the game has after the window is closed: enough for a save that was under way, and for the last one.
 constexpr std::chrono::seconds kPowerGrace{4};
 /// The sound is topped up this often during a wait.
 constexpr std::chrono::milliseconds kLongestNap{10};
@@ -138,8 +140,6 @@ void DesktopHost::SleepUntil(Ticks time)
         m_sound->Pump(GetTime());
     }
     PollEvents();
-    if (GetTime() >= m_switchOffTime)
-        Exit(ExitReason::Shutdown);
 }
 
 void DesktopHost::PollEvents()
@@ -158,12 +158,29 @@ void DesktopHost::HandleCaseButtons(const SDL_Event& event)
     if (event.type == SDL_QUIT)
     {
         m_caseButtons.power = true;
-        m_switchOffTime = std::min(m_switchOffTime, GetTime() + kPowerGrace);
+        StartSwitchOffClock();
     }
     else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5 && !event.key.repeat)
     {
         m_caseButtons.reset = true;
     }
+}
+
+/// The game may be held up anywhere, even in a write that never ends, so the clock runs beside it. The save memory
+/// replaces a file whole or not at all, so ending the program in the middle of a write leaves the old file.
+void DesktopHost::StartSwitchOffClock()
+{
+    if (m_switchOffClock.joinable())
+        return;
+    m_switchOffClock = std::jthread([end = Clock::now() + kPowerGrace](const std::stop_token& stop) {
+        // Nothing signals it: the wait ends with the grace, or when the host is destroyed.
+        std::mutex mutex;
+        std::condition_variable_any unsignalled;
+        std::unique_lock lock(mutex);
+        unsignalled.wait_until(lock, stop, end, [] { return false; });
+        if (!stop.stop_requested())
+            std::_Exit(EXIT_SUCCESS);
+    });
 }
 
 void DesktopHost::ShowPicture(const Picture& picture)
@@ -191,7 +208,7 @@ void DesktopHost::Report(std::string_view text)
 void DesktopHost::Exit(ExitReason reason)
 {
     Stop();
-    const bool windowWasClosed = m_switchOffTime != Ticks::max();
+    const bool windowWasClosed = m_switchOffClock.joinable();
     if (reason == ExitReason::Restart && !windowWasClosed)
         StartAfresh();
     // The game is in the middle of a call, so its objects must not be destroyed.

@@ -8,6 +8,7 @@
 #include "Console/Host/Host.h"
 
 #include <optional>
+#include <thread>
 
 namespace Console
 {
@@ -48,6 +49,7 @@ private:
     void SleepUntil(Ticks time);
     void PollEvents();
     void HandleCaseButtons(const SDL_Event& event);
+    void StartSwitchOffClock();
 
     std::filesystem::path m_discFolder;
     std::filesystem::path m_saveFolder;
@@ -61,7 +63,9 @@ private:
     Clock::time_point m_start = Clock::now();
     Ticks m_lastRetrace{};
     CaseButtons m_caseButtons;
-    Ticks m_switchOffTime = Ticks::max();
+    /// Runs from the moment that the window is closed, and ends the program when the grace is over. Being the last
+    /// member, it is stopped first.
+    std::jthread m_switchOffClock;
 };
 
 } // namespace Console

@@ -1,5 +1,7 @@
 #include "Engine/Files/FilePacked.h"
 
+#include "Console/DVD.h"
+
 #include <algorithm>
 
 namespace
@@ -56,14 +58,16 @@ bool FilePacked::Read(std::span<std::uint8_t> buffer)
     return m_entry.GetResourceType() == Compression::TYPE_NONE ? m_archiveFile.Read(buffer) : Inflate(buffer);
 }
 
-/// An entry's sizes are allocated before its data is seen, so they must be ones that the archive could hold.
+/// An entry's sizes are allocated before its data is seen, so they must be ones that the archive could hold, and
+/// no larger than a file on the disc may be.
 bool FilePacked::IsSound(const PakFileEntry& entry) const
 {
     const bool stored = entry.GetResourceType() == Compression::TYPE_NONE;
     const std::int64_t start = std::int64_t{m_pak.GetDataOffset()} + entry.GetFileOffset();
     const std::int64_t length = stored ? entry.GetFileSize() : entry.GetCompressedSize();
-    return start >= 0 && length >= 0 && start + length <= m_archiveFile.GetSize() && entry.GetFileSize() >= 0 &&
-           entry.GetFileSize() <= length * kMaxInflation;
+    const int size = entry.GetFileSize();
+    return start >= 0 && length >= 0 && start + length <= m_archiveFile.GetSize() && size >= 0 &&
+           size <= DVD_MAX_FILE_SIZE && size <= length * kMaxInflation;
 }
 
 bool FilePacked::Inflate(std::span<std::uint8_t> buffer)

@@ -4,6 +4,7 @@
 #include "Console/OS.h"
 #include "Engine/Platform/GraphicsDevice_Platform.h"
 #include "Engine/Platform/InputSystemWII.h"
+#include "Engine/Platform/PowerReset_WII.h"
 #include "Engine/Platform/SoundSystemWII.h"
 
 #include <algorithm>
@@ -66,8 +67,10 @@ void HomeMenu_WII::Run()
         Close();
         break;
     case HBM_CHOICE_QUIT:
+        PowerReset_WII::PrepareToSwitchOff();
         OSReturnToMenu();
     case HBM_CHOICE_RESTART:
+        PowerReset_WII::PrepareToSwitchOff();
         OSRestart();
     }
 }

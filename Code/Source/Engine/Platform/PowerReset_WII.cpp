@@ -36,6 +36,7 @@ void PowerReset_WII::Update()
 
     if (!HomeMenu_WII::IsInHomeMenu())
         StopSoundAndPicture();
+    PrepareToSwitchOff();
     if (m_bDoPower)
         OSShutdownSystem();
     if (HomeMenu_WII::IsInHomeMenu())
@@ -58,6 +59,12 @@ void PowerReset_WII::Force(bool power, bool reset)
     m_bDoPower = power;
     m_bDoReset = reset;
     Update();
+}
+
+void PowerReset_WII::PrepareToSwitchOff()
+{
+    if (s_beforeSwitchingOff)
+        s_beforeSwitchingOff();
 }
 
 void PowerReset_WII::PowerCallback()

@@ -4,6 +4,9 @@
 class PowerReset_WII
 {
 public:
+    /// What the game does before the program ends or restarts. The console then goes on, whatever became of it.
+    using SwitchOffAction = void (*)();
+
     static void Initialise();
     /// Does not return if a press is pending. Called in every frame, and while the disc is waited for.
     static void Update();
@@ -12,6 +15,10 @@ public:
     static void SetEnabled(bool enabled);
     /// Acts at once as if the buttons had been pressed.
     static void Force(bool power, bool reset);
+
+    static void SetBeforeSwitchingOff(SwitchOffAction action) { s_beforeSwitchingOff = action; }
+    /// Runs the game's action, if it has given one. The Home menu calls it too, before it quits or restarts.
+    static void PrepareToSwitchOff();
 
     static int GetPowerPressedCount() { return m_PowerButtonPressedCount; }
     static int GetResetPressedCount() { return m_ResetButtonPressedCount; }
@@ -26,4 +33,5 @@ private:
     static inline bool m_bDoReset = false;
     static inline int m_PowerButtonPressedCount = 0;
     static inline int m_ResetButtonPressedCount = 0;
+    static inline SwitchOffAction s_beforeSwitchingOff = nullptr;
 };

@@ -128,10 +128,11 @@ bool SaveDevice_WII::ReadFile(std::string_view name, std::span<std::uint8_t> dat
     if (const int result = NANDOpen(name, file, NAND_ACCESS_READ); result != NAND_RESULT_OK)
         return Fail(ToOpenError(result));
 
+    // The game writes whole units, but a file that holds the whole of the data is good however it was padded.
     TransferBuffer buffer = CreateTransferBuffer(data.size(), NAND_TRANSFER_UNIT);
     const int count = NANDRead(file, buffer);
     EDeviceError error = DEVICEERROR_NONE;
-    if (count != std::ssize(buffer))
+    if (count < std::ssize(data))
         error = count < 0 ? ToError(count) : DEVICEERROR_FILE_CORRUPT;
     if (!Finish(error, NANDClose(file)))
         return false;

@@ -119,16 +119,9 @@ void GameStateLanguageSelect::Select(StateContext& /*context*/)
         Language::GetInstance().SetLanguage(static_cast<ELanguages>(m_language.GetCurrentSelectedIndex()));
         m_changedLanguage = true;
     }
+    StoreCurrentOptions();
     PlaySound(SOUND_MENU_FORWARD);
     FadeDown();
-}
-
-void GameStateLanguageSelect::OnFadedDown(StateContext& context)
-{
-    // The options screen stores its changes itself, when it is left.
-    if (!m_fromOptions)
-        StoreCurrentOptions();
-    GameStateFrontEndBase::OnFadedDown(context);
 }
 
 void GameStateLanguageSelect::ShowLanguageRow()

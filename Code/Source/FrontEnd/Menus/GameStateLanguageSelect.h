@@ -30,7 +30,6 @@ private:
     void UpdatePointer(StateContext& context) override;
     void OnButton(StateContext& context, EActionType button) override;
     void Select(StateContext& context) override;
-    void OnFadedDown(StateContext& context) override;
 
     void ShowLanguageRow();
     void ShowBeans();

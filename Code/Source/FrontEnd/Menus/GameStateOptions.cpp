@@ -3,7 +3,6 @@
 #include "FrontEnd/Menus/GameStateLanguageSelect.h"
 #include "FrontEnd/Menus/GameStateSoundAndMusic.h"
 #include "FrontEnd/Menus/MenuMusic.h"
-#include "FrontEnd/Menus/StoreOptions.h"
 #include "FrontEnd/Profiles/GameStateProfileSave.h"
 #include "FrontEnd/Profiles/GameStateProfileSelect.h"
 #include "Game/Sounds.h"
@@ -30,7 +29,6 @@ void ReturnToMainMenu(StateMachine& machine)
         return;
     }
 
-    StoreCurrentOptions();
     soundScreen.ResetChangedSounds();
     languageScreen.ResetChangedLanguage();
     SaveAndGoTo(GAMESTATE_MENU);

@@ -1,4 +1,5 @@
-/// The options menu. Changes made on the screens behind it are stored and saved when the player leaves it.
+/// The options menu. The screens behind it store their changes as they are left, and this one saves them when the
+/// player leaves it.
 #pragma once
 
 #include "FrontEnd/GameStateFrontEndBase.h"

@@ -2,6 +2,7 @@
 
 #include "Engine/Sound/SoundSystem.h"
 #include "FrontEnd/Menus/MenuMusic.h"
+#include "FrontEnd/Menus/StoreOptions.h"
 #include "Game/Sounds.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ void GameStateSoundAndMusic::Select(StateContext& /*context*/)
     PlaySound(index == BEAN_BACK ? SOUND_MENU_BACK : SOUND_MENU_FORWARD);
     if (index == BEAN_BACK)
         RestoreVolumes();
+    StoreCurrentOptions();
     FadeDownTo(GAMESTATE_OPTIONS);
 }
 

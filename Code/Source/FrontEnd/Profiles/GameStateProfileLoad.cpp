@@ -63,6 +63,7 @@ void GameStateProfileLoad::UpdateLoading()
 
     if (wasRead && image.HasValidCrc())
     {
+        RememberFileContents(image);
         Helper_ApplyGameSave(image);
         m_stage = Stage::Done;
     }

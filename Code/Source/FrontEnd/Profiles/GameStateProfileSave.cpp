@@ -73,6 +73,7 @@ void GameStateProfileSave::Write(StateMachine& machine)
     }
     else if (wasWritten)
     {
+        RememberFileContents(image);
         GameManager::GetInstance().MarkProgressSaved();
         machine.SetNextState(GetNextOnSuccess());
     }
@@ -84,6 +85,16 @@ void GameStateProfileSave::Write(StateMachine& machine)
     }
     m_cursor.SetActive(true);
     PowerReset_WII::SetEnabled(true);
+}
+
+void GameStateProfileSave::WriteBeforeSwitchingOff()
+{
+    if (!GameManager::GetInstance().GetProcessLoadSave())
+        return;
+    const SaveFile image = Helper_GenerateGameSave();
+    // Whatever the outcome the program ends, and a write that fails has left the old file as it was.
+    if (IsNewToTheFile(image))
+        GetDevice().WriteFile(Helper_GetGameSaveFilename(), image.bytes);
 }
 
 EGameState ByWayOfSave(EGameState next)

@@ -8,6 +8,9 @@ class GameStateProfileSave : public GameStateProfileStorage
 public:
     static constexpr EGameState kState = GAMESTATE_PROFILESAVE;
 
+    /// Writes what the file lacks, as long as saving is on, and shows nothing: the program is about to end.
+    void WriteBeforeSwitchingOff();
+
 private:
     enum class Stage
     {

@@ -81,3 +81,8 @@ bool GameStateProfileStorage::HaltOnDeviceFailure(SaveDevice::EDeviceError error
         return false;
     }
 }
+
+bool GameStateProfileStorage::IsNewToTheFile(const SaveFile& image)
+{
+    return s_fileContents && s_fileContents->bytes != image.bytes;
+}

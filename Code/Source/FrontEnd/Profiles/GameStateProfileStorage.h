@@ -4,6 +4,9 @@
 #include "Engine/Save/SaveDevice.h"
 #include "FrontEnd/GameStateFrontEndBase.h"
 #include "FrontEnd/Widgets/FrontEndMessageBox.h"
+#include "Game/SaveFile.h"
+
+#include <optional>
 
 /// Storage messages are in the console's language, since the player's own may be in the file that cannot be read.
 class GameStateProfileStorage : public GameStateFrontEndBase
@@ -36,7 +39,14 @@ protected:
     /// Halts if the error is one that neither reading nor writing can survive.
     bool HaltOnDeviceFailure(SaveDevice::EDeviceError error);
 
+    /// Remembers what the file holds, having just read it or written it.
+    static void RememberFileContents(const SaveFile& image) { s_fileContents = image; }
+    /// Whether the image has anything that the file lacks. Nothing is known to be new until the file has been read.
+    static bool IsNewToTheFile(const SaveFile& image);
+
 private:
+    static inline std::optional<SaveFile> s_fileContents;
+
     SaveDevice* m_device = nullptr;
     EGameState m_nextOnSuccess = GAMESTATE_NONE;
     EGameState m_nextAfterFailure = GAMESTATE_NONE;
