@@ -206,8 +206,11 @@ TEST_P(OrdinarySound, SeldomNeedsTheMasterStage)
     EXPECT_LT(heard.master.limitedFrames * 20, heard.master.frames) << "under 5 % of the time";
 }
 
+// At the second music table, this play has a bean bounce off something solid several times a step, again and again:
+// the loudest moment of ordinary play, which the master stage must hold.
 INSTANTIATE_TEST_SUITE_P(Levels, OrdinarySound,
                          testing::Values(kCrab, Level{GAMEMODE_ARCADE, THEME_FACTORY, 4},
+                                         Level{GAMEMODE_ARCADE, THEME_MUSIC, 1},
                                          Level{GAMEMODE_DESTROYITEMS, THEME_SPACE, 2},
                                          Level{GAMEMODE_MINIGAME, THEME_MUSIC, 0}));
 } // namespace
