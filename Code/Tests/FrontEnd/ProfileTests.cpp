@@ -6,11 +6,6 @@ using testing::ElementsAre;
 
 namespace
 {
-constexpr Spot GetDeleteBean(int slot)
-{
-    return {685, Spots::OnProfileSlot(slot).y};
-}
-
 constexpr Spot kKey1{152, 346};
 constexpr Spot kKeyP{638, 300};
 constexpr Spot kKeyA{179, 254};
@@ -101,7 +96,7 @@ TEST_F(Profiles, CancellingTheNameRestoresTheProfileThatWasActive)
     EXPECT_STREQ(m_manager.GetProgressionManager(0).GetPlayerName(), L"");
 
     // With that profile gone there is nothing to restore, and so no way back to the menus.
-    Confirm(GetDeleteBean(2));
+    Confirm(Spots::OnDeleteBean(2));
     Confirm(Spots::OnProfileSlot(0));
     Press({kBack});
     EXPECT_FALSE(m_manager.HasActiveProfile());
@@ -116,12 +111,12 @@ TEST_F(Profiles, ADeletionIsAskedAboutAndSavedOnTheWayOut)
     AddProfile(1, L"BOB");
     m_storage.file = Helper_GenerateGameSave();
     StartFromOptions();
-    Click(GetDeleteBean(0));
+    Click(Spots::OnDeleteBean(0));
     Press({kSelect});
     EXPECT_STREQ(m_manager.GetProgressionManager(0).GetPlayerName(), L"ADA");
     EXPECT_EQ(GetHighlightedIndex(), 1);
 
-    Confirm(GetDeleteBean(0));
+    Confirm(Spots::OnDeleteBean(0));
     Click(Spots::kBack);
     WaitForSave();
     EXPECT_EQ(GetState(), GAMESTATE_OPTIONS);

@@ -202,6 +202,7 @@ TEST_F(Saving, OptionsThatHaveNotBeenSavedYetAreWrittenWhenThePowerGoesOff)
     });
 }
 
+/// The name entry leads straight to the save screen, which holds the press until it has written the file.
 TEST_F(Saving, ANewProfileIsThereAfterThePowerGoesOffAsItIsMade)
 {
     InOwnProcess([&] {
@@ -215,6 +216,21 @@ TEST_F(Saving, ANewProfileIsThereAfterThePowerGoesOffAsItIsMade)
     });
     StartAgainAndExpect(
         [] { EXPECT_STREQ(GameManager::GetInstance().GetProgressionManager(1).GetPlayerName(), L"Z"); });
+}
+
+/// The chooser keeps a deletion in memory until it is left, so the power can go off in between.
+TEST_F(Saving, ADeletedProfileIsGoneAfterThePowerGoesOffOnTheChooser)
+{
+    Navigator::PrepareSave(m_options.saveFolder, Navigator::MakeOpenProfile());
+    InOwnProcess([&] {
+        SwitchOn();
+        ASSERT_GETS_THERE(Go().GoToProfiles());
+        ASSERT_GETS_THERE(Go().Choose(Spots::OnDeleteBean(0), GAMESTATE_YESNOPOPUP) &&
+                          Go().Choose(Spots::kYes, GAMESTATE_PROFILESELECT));
+        ASSERT_STREQ(GetProfile().GetPlayerName(), L"");
+        Leave(kPower);
+    });
+    StartAgainAndExpect([] { EXPECT_STREQ(GetProfile().GetPlayerName(), L""); });
 }
 
 TEST_F(Saving, ARunThatChangesNothingWritesNothingHoweverItEnds)

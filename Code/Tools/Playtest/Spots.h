@@ -80,4 +80,10 @@ constexpr Spot OnProfileSlot(int slot)
 {
     return {360, 402 - 100 * slot};
 }
+
+/// The bean that deletes the profile in that slot.
+constexpr Spot OnDeleteBean(int slot)
+{
+    return {685, OnProfileSlot(slot).y};
+}
 } // namespace Spots
