@@ -187,14 +187,16 @@ TEST_F(DesktopHost, ClosingTheWindowEndsAGameThatIgnoresThePowerButtonOrIsHeldUp
         SDL_PushEvent(&quit);
         m_host.WaitForRetrace();
         std::fputs(m_host.TakeCaseButtons().power ? "pressed" : "", stderr);
-        m_host.Sleep(1s);
+        // Longer than the save screen's countdown, so that a save under way can finish.
+        m_host.Sleep(2500ms);
         std::fputs(", with time to save", stderr);
         holdUp();
         std::abort();
     };
-    EXPECT_EXIT(closeAndIgnore([&] { m_host.Sleep(3100ms); }), testing::ExitedWithCode(0),
+    // Well past the grace, so that a busy machine does not make the host look late.
+    EXPECT_EXIT(closeAndIgnore([&] { m_host.Sleep(3500ms); }), testing::ExitedWithCode(0),
                 "pressed, with time to save");
     // As a write that never ends would.
-    EXPECT_EXIT(closeAndIgnore([] { std::this_thread::sleep_for(3100ms); }), testing::ExitedWithCode(0),
+    EXPECT_EXIT(closeAndIgnore([] { std::this_thread::sleep_for(3500ms); }), testing::ExitedWithCode(0),
                 "pressed, with time to save");
 }

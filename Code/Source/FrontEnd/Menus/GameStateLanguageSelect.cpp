@@ -118,8 +118,8 @@ void GameStateLanguageSelect::Select(StateContext& /*context*/)
     {
         Language::GetInstance().SetLanguage(static_cast<ELanguages>(m_language.GetCurrentSelectedIndex()));
         m_changedLanguage = true;
+        StoreCurrentOptions();
     }
-    StoreCurrentOptions();
     PlaySound(SOUND_MENU_FORWARD);
     FadeDown();
 }
